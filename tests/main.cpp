@@ -1,0 +1,10 @@
+#include "support/Environment.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const TestEnvironment environment(argc, argv);
+    return RUN_ALL_TESTS();
+}
