@@ -1,0 +1,12 @@
+#pragma once
+
+class CProElement;
+
+/// How far an optimisation goes: the number of circuits includes the spacing, and the spacing the spread.
+enum class OptimierungsModus { Fragen, Kreisanzahl, Verlegeabstand, Spreizung };
+
+/// Writes the mode back when it had to ask for it. False when the user cancelled.
+bool optimiereRaum(CProElement* raum, OptimierungsModus& modus, bool kuehlfall);
+
+/// Optimises the rooms below the element, asking for the mode at most once, until the user cancels.
+void optimiereAlleRaeume(CProElement* element, OptimierungsModus modus, bool kuehlfall);
