@@ -1,0 +1,5 @@
+#pragma once
+
+/// The menu of the older update: asks what goes to the drawing and what comes from it, and sets `flags` to those
+/// CadUpdateFlags. The check marks last until the module is unloaded. False when the menu was closed.
+bool zeigeCadSyncMenue(unsigned& flags);
