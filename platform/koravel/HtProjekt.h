@@ -1,0 +1,111 @@
+#pragma once
+
+#include "koravel/CadKeys.h"
+#include "koravel/ProElement.h"
+#include "koravel/Pruefliste.h"
+#include "koravel/elements/Gebaeude.h"
+
+#include <QStringList>
+
+#include <set>
+#include <unordered_map>
+
+class CVarTabelle;
+
+/// The open project, and the root of its tree. Its children are the component catalogue, the building and the heat
+/// generator.
+class CHtProjekt : public CProElement
+{
+public:
+    /// What getDateiVersion answers for the files this host writes.
+    static constexpr int kDateiVersion = 7000;
+
+    int mitWohnungen = 0;               ///< above 0 when the project counts flats; otherwise they are hidden
+    int mitGebaeudeteil = 0;            ///< 0 when the parts of the building are hidden
+    double normAussenTemperatur = -12;  ///< °C
+    double erdreichTemperatur = 10;     ///< °C
+    double zulaessigeUnterdeckung = 5;  ///< % of a room's load
+    double zulaessigeUeberdeckung = 10; ///< % of a room's load
+    QStringList datensaetze;            ///< see registerProjektDatensatz
+    std::vector<CPruefMeldung> pruefliste;
+
+    CHtProjekt();
+    ~CHtProjekt() override;
+
+    CGebaeude* getGebaeude() const { return findNextChild<CGebaeude>(ElementTyp::Gebaeude); }
+    /// The heat generator, which holds the strands and the controls.
+    CProElement* getAnlagenWurzel() const { return findNextChild(ElementTyp::Kessel); }
+    /// Holds the material table, the project variables and the component table.
+    CProElement* getBauteilKatalog() const { return findNextChild(ElementTyp::BauteilKatalog); }
+    CProElement* getBauteilTabelle() const;
+    CProElement* getBaustoffTabelle() const;
+    /// The project variables "R" or "T"; null for another letter.
+    CVarTabelle* getVarTabelle(QChar kennung) const;
+
+    /// The level that manifolds belong to: flats when the project counts them, otherwise storeys.
+    int getEinheitTyp() const { return hatWohnungen() ? ElementTyp::Wohnung : ElementTyp::Geschoss; }
+    bool hatWohnungen() const { return mitWohnungen > 0; }
+    /// Starts or stops counting flats, and shows or hides them in the tree.
+    void setMitWohnungen(bool an);
+
+    double getNormAussenTemperatur() const { return normAussenTemperatur; }
+    void setNormAussenTemperatur(double temperatur) { normAussenTemperatur = temperatur; }
+    double getErdreichTemperatur() const { return erdreichTemperatur; }
+    /// The version of the host that wrote the file; 0 for a project that was not read from one.
+    int getDateiVersion() const { return m_dateiVersion; }
+
+    /// Whether there are changes to save.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified = true);
+    /// Changes with every insertion into the tree and every removal, and differs from project to project.
+    std::uint64_t getBaumStand() const { return m_baumStand; }
+    /// True while the project is being read or set up.
+    bool isLoading() const { return m_loading; }
+
+    bool isModulAktiv(int modul) const { return m_aktiveModule.contains(modul); }
+    /// Switches a design case on or off for the project, and tells its module.
+    void setModulAktiv(int modul, bool an);
+
+    ProNodePtr saveToNode() override;
+    bool readAttributes(const CProAttribut& record, LadeArt art) override;
+
+    // What the element functions build on.
+
+    CProElement* findElement(int id) const;
+    CProElement* adopt(std::unique_ptr<CProElement> element);
+    void destroy(CProElement& element);
+    /// Frees the elements that have no parent. The host calls it between commands.
+    void freeDetachedElements();
+    CCadKeyIndex& cadKeys() { return m_cadKeys; }
+
+private:
+    friend class CProElement;
+    friend class CProjektAufbau;
+
+    using CProElement::setModified;
+
+    void felder(CProAttBase io);
+    void enrol(CProElement& element, int wantedId = 0);
+    void forget(CProElement& element);
+    std::unique_ptr<CProElement> release(CProElement& element);
+
+    std::unordered_map<int, CProElement*> m_index;
+    std::unordered_map<const CProElement*, std::unique_ptr<CProElement>> m_detached;
+    CCadKeyIndex m_cadKeys;
+    std::set<int> m_aktiveModule;
+    std::uint64_t m_baumStand = 0;
+    int m_nextId = 1;
+    int m_dateiVersion = 0;
+    bool m_modified = false;
+    bool m_loading = false;
+};
+
+/// The open project; null only before the first one is made.
+CHtProjekt* getAktProjekt();
+
+/// Whether the open project holds an element of the type.
+bool hasElementsOfType(int typ);
+/// Whether a data object of the building refers to this entry of the component table.
+bool istBauteilVerwendet(const CProElement* bauteil);
+/// Notes that the project uses a catalogue data set.
+void registerProjektDatensatz(const CString& key);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "koravel/elements/VorlaufElement.h"
+
+class CMischerElement : public CVorlaufElement
+{
+public:
+    CMischerElement() : CVorlaufElement(ElementTyp::Mischer) {}
+};
