@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/ElementTyp.h"
+#include "koravel/ProElement.h"
+
+#include <vector>
+
+class CKreisZone;
+
+using ZonenListe = std::vector<CKreisZone*>;
+
+/// Stands for a circuit zone in the hydraulic tree. The references below it are the zones that its water runs on to;
+/// while there are any, its zone has a return-line partner.
+class CRefKreisZone : public CProElement
+{
+public:
+    CRefKreisZone();
+
+    /// The linked zone, or null.
+    CKreisZone* getZone() const;
+    /// Whether the linked zone is a ring feed line.
+    bool istRingZuleitung() const;
+
+    /// Pipe length of the zone and of all zones behind it, m.
+    double getRohrlaenge() const;
+
+    /// Appends the zone and those behind it in flow order, and brings the surroundings in their case blocks up to
+    /// date. False without a zone.
+    bool berechneRuecklaufZonen(ZonenListe& liste, bool kuehlfall);
+    /// Appends the partners of the same zones in return order.
+    void aktualisiereRuecklaufZonen(ZonenListe& liste);
+
+    CString getStorageKey() const override { return "RefKZ"; }
+    ProNodePtr saveToNode() override;
+    bool readAttributes(const CProAttribut& record, LadeArt art) override;
+    int getBildIndex() const override;
+    double getWert(int wertId, double fallback = 0) const override;
+    bool setWert(int wertId, double wert) override;
+    bool isValidParent(const CProElement* candidate) const override;
+    CProElement* insertChild(CProElement* child, int index = -1) override;
+    bool removeChild(CProElement* child, bool destroy) override;
+    void relink() override;
+};
