@@ -1,0 +1,59 @@
+#include "window/Appearance.h"
+
+#include "window/Icons.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace {
+
+/// Fusion with plain dialog buttons.
+class Style : public QProxyStyle
+{
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QPalette lightPalette()
+{
+    const QColor window(0xF4F5F7);
+    const QColor ink(0x1F2933);
+    QPalette palette(window, window);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF7F9FB));
+    palette.setColor(QPalette::Highlight, QColor(0x2A78C2));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x6B7783));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, ink);
+        palette.setColor(QPalette::Disabled, role, QColor(0x98A1AA));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    return palette;
+}
+
+void installGermanQtTexts()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void applyAppearance()
+{
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(lightPalette());
+    QApplication::setWindowIcon(hostIcon("app"));
+    installGermanQtTexts();
+}

@@ -1,0 +1,66 @@
+#include "window/ResultPane.h"
+
+#include "pendrix/Format.h"
+#include "pendrix/Translation.h"
+
+#include <QScrollBar>
+
+namespace {
+
+/// Plain text, except for the subscripts of formula symbols.
+CString html(const CString& text)
+{
+    return text.trimmed().toHtmlEscaped().replace("&lt;sub&gt;", "<sub>").replace("&lt;/sub&gt;", "</sub>");
+}
+
+CString row(const CString& line, bool first)
+{
+    if (line.trimmed().isEmpty())
+        return "<tr><td colspan=3 class=gap>&nbsp;</td></tr>";
+    const CString label = line.section(u'\t', 0, 0);
+    const CString rest = line.section(u'\t', 1);
+    const qsizetype unitMark = rest.lastIndexOf(" $");
+    if (unitMark < 0 && (first || rest.isEmpty())) {
+        const char* style = first ? "heading" : "remark";
+        return Format("<tr><td colspan=3 class=%s>%s %s</td></tr>", style, html(label), html(rest));
+    }
+    const CString value = unitMark < 0 ? rest : rest.left(unitMark);
+    const CString unit = unitMark < 0 ? CString() : rest.mid(unitMark + 2);
+    return Format("<tr><td>%s</td><td align=right class=value>%s</td><td width=56 class=unit>%s</td></tr>", html(label),
+                  html(value), html(unit));
+}
+
+CString table(QStringList lines, bool withHeading)
+{
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    CString rows;
+    for (const CString& line : lines)
+        rows += row(line, withHeading && rows.isEmpty());
+    return "<table width='100%' cellspacing=0 cellpadding=1>" + rows + "</table>";
+}
+
+} // namespace
+
+ResultPane::ResultPane()
+{
+    setFrameShape(QFrame::NoFrame);
+    setPlaceholderText("Zu diesem Element gibt es keine Ergebnisse."_tr);
+    document()->setDocumentMargin(8);
+    document()->setDefaultStyleSheet(".heading, .value { font-weight: 600; } .value { white-space: pre; }"
+                                     ".unit { color: #66727e; padding-left: 6px; } .gap { font-size: 4px; }");
+}
+
+void ResultPane::showLines(const QStringList& left, const QStringList& right)
+{
+    if (left.isEmpty() && right.isEmpty()) {
+        clear();
+        return;
+    }
+    // Stepping through the rows of a grid keeps the same figures in view.
+    const int position = verticalScrollBar()->value();
+    setHtml(Format("<table width='100%%' cellspacing=0><tr><td width='49%%'>%s</td><td width='2%%'></td>"
+                   "<td width='49%%'>%s</td></tr></table>",
+                   table(left, true), table(right, false)));
+    verticalScrollBar()->setValue(position);
+}
