@@ -46,6 +46,8 @@ inline MatRecord matGetDataSet(const CMatTable* table)
 CString matGetLinkKey(const CMatTable* table);
 /// The table's title, or its name when it has none.
 CString matGetSetCategory(const CMatTable* table);
+/// The name under which a set is shown: the first cell of its row in the parent, else as `matGetSetCategory`.
+CString matSetName(const CMatTable* table);
 /// The path that `matRootTable` reopens; empty for null.
 CString matGetDataSetKey(const CMatTable* table);
 
@@ -166,10 +168,10 @@ private:
 /// The file of a catalogue picture, or an empty text. The current data set is searched first, and a picture may be
 /// stored as SVG or PNG whatever extension its name has.
 CString matResolveImage(const CString& name);
-/// Looks for `name` + `extension` in `folder` of the current data set, then of the catalogue's data folder. `out`
-/// gets the file, or the name searched for when there is none.
+/// Looks for `name` + `extension` in `folder` of the data sets, the current one first, then of the catalogue's data
+/// folder. `out` gets the file, or the name searched for when there is none.
 int matFindDataFile(CString& out, const CString& name, const CString& folder, const CString& extension);
-/// The catalogue's data folder, with a closing separator. It holds "Support".
+/// The catalogue's data folder, with a closing separator. It holds the data sets and "Support".
 CString matDataFolder();
 
 // Loading. The first use of the catalogue reads the data sets below the data folder.

@@ -12,7 +12,7 @@ class CBauteilElementFHK;
 namespace AnteilEinheit {
 inline constexpr int ProFlaeche = 0x400000;
 inline constexpr int Umlenkplatten = 0x800000;
-inline constexpr int Fuellplatten = 0x1000000;
+inline constexpr int GeradePlatten = 0x1000000;
 inline constexpr int ProBlindflaeche = 0x2000000;
 inline constexpr int Pauschal = 0x4000000;
 } // namespace AnteilEinheit
