@@ -41,3 +41,29 @@ inline double divideOrZero(double dividend, double divisor)
 {
     return divisor == 0.0 ? 0.0 : finiteOrZero(dividend / divisor);
 }
+
+/// Also true when the difference is not finite.
+inline bool dblDiffer(double a, double b, double tolerance)
+{
+    return !isNearlyEqual(a, b, tolerance);
+}
+
+inline bool dblGreater(double a, double b, double tolerance)
+{
+    return a > b && dblDiffer(a, b, tolerance);
+}
+
+inline bool dblLess(double a, double b, double tolerance)
+{
+    return a < b && dblDiffer(a, b, tolerance);
+}
+
+inline bool dblGreaterEqualInt(double a, int b, double tolerance)
+{
+    return a > b || isNearlyEqual(a, b, tolerance);
+}
+
+inline bool dblDifferInt(double a, int b, double tolerance)
+{
+    return dblDiffer(a, b, tolerance);
+}
