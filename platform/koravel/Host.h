@@ -48,6 +48,8 @@ public:
 
 /// Delivers the queued requests, then frees the destroyed elements. Does nothing inside a command.
 void processPendingUpdates();
+/// Drops the queued requests, whose project is being closed.
+void discardPendingUpdates();
 
 // Result pane. A line is a label, a tab, the value, " $ " and the unit.
 

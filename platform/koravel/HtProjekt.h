@@ -19,6 +19,8 @@ class CHtProjekt : public CProElement
 public:
     /// What getDateiVersion answers for the files this host writes.
     static constexpr int kDateiVersion = 7000;
+    /// The highest element id that a file may hold; it leaves room for new ones.
+    static constexpr int kHoechsteId = 1'000'000'000;
 
     int mitWohnungen = 0;               ///< above 0 when the project counts flats; otherwise they are hidden
     int mitGebaeudeteil = 0;            ///< 0 when the parts of the building are hidden
@@ -87,7 +89,9 @@ private:
     void felder(CProAttBase io);
     void enrol(CProElement& element, int wantedId = 0);
     void forget(CProElement& element);
+    void keep(std::unique_ptr<CProElement> element);
     std::unique_ptr<CProElement> release(CProElement& element);
+    void noteTreeChange();
 
     std::unordered_map<int, CProElement*> m_index;
     std::unordered_map<const CProElement*, std::unique_ptr<CProElement>> m_detached;

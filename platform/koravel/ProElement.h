@@ -44,6 +44,9 @@ T* elementCast(CProElement* element)
 class CProElement : public CObject
 {
 public:
+    /// The record of every element: id, number, name, short designation, flags and link.
+    static constexpr auto kIdentityRecord = "ProEl";
+
     int nummer = 0;
     unsigned flags = 0;        ///< see ElementFlag
     int verknuepfungsId = 0;   ///< the linked element; see verknuepfeMit
@@ -114,6 +117,9 @@ public:
     {
         return only<T>(collect(typ, true));
     }
+
+    /// The element itself, then its descendants.
+    std::vector<CProElement*> branch();
 
     /// The child after `previous`; the first one for null.
     template <typename T = CProElement>

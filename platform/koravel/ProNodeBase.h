@@ -23,6 +23,8 @@ struct CProNodeBase
     std::optional<CProNodeBase> takeKind(const CString& childName);
     /// Appends a saved node under a name; null adds nothing.
     void addKind(const CString& childName, std::unique_ptr<CProNodeBase> child);
+    /// Appends copies of the other node's records and children.
+    void append(const CProNodeBase& other);
 
     bool operator==(const CProNodeBase&) const = default;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+// The project file as JSON:
+//
+//     {"format": "solvanto", "version": 1, "hostVersion": 7000, "projekt": NODE}
+//     NODE = {"name": "Raum", "records": [["ProEl", 12, 1, "Wohnen", ...], ...], "nodes": [NODE, ...]}
+
+#include "koravel/ProNodeBase.h"
+
+#include <QByteArray>
+
+/// A project file that has been read and found sound.
+struct CProjektInhalt
+{
+    CProNodeBase projekt;
+    int dateiVersion = 0;
+    int hoechsteId = 0;
+};
+
+QByteArray formatProjekt(const CProNodeBase& projekt);
+/// Touches no project. On failure `error` says what is wrong.
+std::optional<CProjektInhalt> parseProjekt(const QByteArray& bytes, CString& error);
