@@ -11,7 +11,11 @@ struct MaterialGruppe
 
 namespace MaterialGruppen {
 inline constexpr MaterialGruppe System{"Systeme/Systemzubehör", 0};
+inline constexpr MaterialGruppe Bauseits{"Bauseitiges Material", 0};
 inline constexpr MaterialGruppe Uebergaenge{"Systeme/Systemzubehör", 3};
+inline constexpr MaterialGruppe Randdaemmung{"Randdämmstreifen, Folie und Dübel", 4};
+inline constexpr MaterialGruppe Zusatzdaemmung{"Zusatzdämmung", 4};
+inline constexpr MaterialGruppe EstrichZusatz{"Estrichzusatzmittel", 4};
 inline constexpr MaterialGruppe Raumzubehoer{"Raumzubehör", 5};
 inline constexpr MaterialGruppe Tichelmann{"Tichelmann", 5};
 inline constexpr MaterialGruppe Verteiler{"Verteiler, Schränke und Zubehör", 6};

@@ -1,5 +1,8 @@
 #include "koravel/HostElementTypen.h"
 
+#include "koravel/Baustoff.h"
+#include "koravel/BaustoffElementGruppe.h"
+#include "koravel/BauteilElementGruppe.h"
 #include "koravel/elements/Gebaeude.h"
 #include "koravel/elements/Geschoss.h"
 #include "koravel/elements/HeizkoerperElement.h"
@@ -32,6 +35,9 @@ std::vector<CHtElementTypEntry> getHostElementTypen()
         {Typ::BauteilKatalog, Typ::Variablen,       einfach<Typ::Variablen>(),              "Variablen",       "Projektvariablen"_tr,   false},
         {Typ::BauteilKatalog, Typ::BauteilTabelle,  einfach<Typ::BauteilTabelle>(),         "BauteilTabelle",  "Bauteiltabelle"_tr,     false},
         {Typ::Variablen,      Typ::VarTabelle,      runtimeClass<CVarTabelle>(),            "VarTabelle",      "Variablentabelle"_tr,   false},
+        {Typ::BaustoffTabelle, Typ::BaustoffGruppe, runtimeClass<CBaustoffElementGruppe>(), "BauTab",          "Baustoffgruppe"_tr,     false},
+        {Typ::BaustoffGruppe, Typ::Baustoff,        runtimeClass<CHtBaustoff>(),            "Baustoff",        "Baustoff"_tr,           false},
+        {Typ::BauteilTabelle, Typ::BauteilGruppe,   runtimeClass<CBauteilElementGruppe>(),  "BauteilGruppe",   "Bauteilgruppe"_tr,      false},
 
         {Typ::Projekt,        Typ::Gebaeude,        runtimeClass<CGebaeude>(),              "Gebaeude",        "Gebäude"_tr,            false},
         {Typ::Gebaeude,       Typ::Gebaeudeteil,    einfach<Typ::Gebaeudeteil>(),           "Gebaeudeteil",    "Gebäudeteil"_tr,        true},

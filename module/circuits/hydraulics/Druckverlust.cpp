@@ -9,11 +9,10 @@ namespace {
 constexpr double kMbarJePascal = 0.01;
 constexpr double kMeterJeMillimeter = 0.001;
 
-/// Solves the Colebrook-White equation by substitution, to 5 %.
-double turbulenteReibungszahl(double reynoldszahl, double rauigkeit, double durchmesser)
+/// Solves the Colebrook-White equation by substitution, until a step changes the result by less than a share of it.
+double turbulenteReibungszahl(double reynoldszahl, double rauigkeit, double durchmesser, double genauigkeit)
 {
     constexpr int kMaxSchritte = 100;
-    constexpr double kGenauigkeit = 0.05;
 
     double lambda = 0.01;
     for (int schritt = 0; schritt < kMaxSchritte; ++schritt) {
@@ -21,7 +20,7 @@ double turbulenteReibungszahl(double reynoldszahl, double rauigkeit, double durc
         const double wurzel =
             1 / (-2 * std::log10(2.51 / (reynoldszahl * std::sqrt(lambda)) + rauigkeit / (3.71 * durchmesser)));
         lambda = wurzel * wurzel;
-        if (!(std::abs(lambda - vorher) > kGenauigkeit * lambda))
+        if (!(std::abs(lambda - vorher) > genauigkeit * lambda))
             break;
     }
     return lambda;
@@ -40,14 +39,16 @@ struct Rohrstroemung
     double reynoldszahl = 0;
 };
 
-Rohrstroemung berechneRohrstroemung(double massenstrom, double durchmesser, double rauigkeit, double temperatur)
+Rohrstroemung berechneRohrstroemung(double massenstrom, double durchmesser, double rauigkeit, double temperatur,
+                                    double genauigkeit = 0.05)
 {
     const double w = berechneGeschwindigkeit(massenstrom, durchmesser, temperatur);
     const double re = berechneReynoldszahl(massenstrom, durchmesser, temperatur);
     if (!(rauigkeit > 0 && w > 0 && re > 0))
         return {w, 0, 0};
 
-    const double lambda = re < kKritischeReynoldszahl ? 64 / re : turbulenteReibungszahl(re, rauigkeit, durchmesser);
+    const double lambda =
+        re < kKritischeReynoldszahl ? 64 / re : turbulenteReibungszahl(re, rauigkeit, durchmesser, genauigkeit);
     return {w, lambda * staudruck(w, temperatur) / (durchmesser * kMeterJeMillimeter), re};
 }
 
@@ -92,6 +93,14 @@ double berechneRohrDruckverlust2(double laenge, double massenstrom, double tempe
     if (reynoldszahl)
         *reynoldszahl = stroemung.reynoldszahl;
     return stroemung.rWert * laenge * kMbarJePascal;
+}
+
+double berechneRohrDruckverlustGenau(double laenge, double massenstrom, double temperatur, double durchmesser,
+                                     double rauigkeit)
+{
+    constexpr double kGenauigkeit = 0.005;
+    return berechneRohrstroemung(massenstrom, durchmesser, rauigkeit, temperatur, kGenauigkeit).rWert * laenge *
+           kMbarJePascal;
 }
 
 double berechneEinzelwiderstand(double zeta, double durchmesser, double massenstrom, double temperatur)

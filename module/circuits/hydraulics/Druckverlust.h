@@ -20,6 +20,10 @@ double berechneRohrDruckverlust2(double laenge, double massenstrom, double tempe
                                  double rauigkeit, double* geschwindigkeit = nullptr, double* rWert = nullptr,
                                  double* reynoldszahl = nullptr);
 
+/// The same with the friction factor solved to 0.5 % in place of 5 %.
+double berechneRohrDruckverlustGenau(double laenge, double massenstrom, double temperatur, double durchmesser,
+                                     double rauigkeit);
+
 /// Loss of a single resistance.
 double berechneEinzelwiderstand(double zeta, double durchmesser, double massenstrom, double temperatur);
 

@@ -185,6 +185,10 @@ public:
     double getSchichtaufbauWertA(int daemmFall, int daemmOption) const;
     /// The thickness in m down to and including the layer that holds the pipes.
     double getSchichtaufbauWertB(int daemmFall, int daemmOption) const;
+    /// Case and option of the first insulation layer that is bound to one; else the first option of the first case.
+    std::pair<int, int> getErsteDaemmung() const;
+    /// Takes the flow temperature limits of a screed, concrete or plate layer, if it has any.
+    void uebernimmVorlaufGrenzen(const CHtSchicht& schicht);
     /// The pipe layer's pitch in m.
     double getRohrschichtWert() const;
     void setRohrschichtWert(double teilung);
@@ -221,6 +225,8 @@ public:
 protected:
     CBauteilElementFHK(int elementTyp, int bauteilArt);
 
+    /// The columns that the raster rows of sets and of plate systems share.
+    static CFBHRasterdaten leseRaster(const MatZeile& zeile);
     /// Reads the pipe's inner diameter, roughness and limits.
     void loadRohrGrenzen();
     /// Fills a raster entry's characteristic curve by calculation.
@@ -229,6 +235,7 @@ protected:
 private:
     void grunddaten(CProAttBase io);
     void erneuereBerechneteKennlinien();
+    void leseSystemSet(const MatZeile& system);
 
     CMatArtikelListe m_verteilerSchrankSets;
     CMatArtikelListe m_einzelraumregelung;

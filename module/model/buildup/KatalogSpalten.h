@@ -63,8 +63,8 @@ inline constexpr int KurvenHeizen = 7;
 inline constexpr int KurvenKuehlen = 19;
 } // namespace RasterSpalte
 
-/// "DaemmungTabelle": a text, two insulation layers, the system plate with its quantity, the resistance. A layer is an
-/// article, in some tables with a quantity before it.
+/// "DaemmungTabelle": a text, three insulation layers, the system plate with its quantity, the resistance. A layer is a
+/// quantity and an article; some tables give the first two as articles alone.
 namespace DaemmSpalte {
 inline constexpr int Text = 0;
 inline constexpr int ErsteLage = 1;

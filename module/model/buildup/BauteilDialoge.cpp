@@ -1,0 +1,7 @@
+#include "model/buildup/BauteilDialoge.h"
+
+BauteilDialoge& bauteilDialoge()
+{
+    static BauteilDialoge dialoge;
+    return dialoge;
+}
