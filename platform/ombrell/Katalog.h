@@ -143,6 +143,8 @@ CString matGetDataSetKuerzel(const CMatTable* table);
 /// What stands before the backslash in the paths of the data set's tables.
 CString matGetDataSetPath(const CMatTable* table);
 
+/// The root of the current data set; null when none is installed.
+CMatTable* matCurrentDataSet();
 /// Makes the table's data set the current one and answers its root; null changes nothing and answers null.
 CMatTable* matSetCurrentDataSet(const CMatTable* table);
 /// The same by folder or short code.
@@ -180,6 +182,8 @@ CString matDataFolder();
 void matReloadCatalogue();
 /// Installs one more data set, from any folder, until the next reload. Answers its root, or null when it is damaged.
 CMatTable* matAddDataSet(const CString& folder);
+/// Changes whenever data sets are read, so that what is derived from them can be renewed.
+int matRevision();
 /// The roots of the installed data sets, in the order of their folders' names.
 std::vector<CMatTable*> matDataSets();
 /// One text for each damaged file met since the last call, with the place of the error.

@@ -128,6 +128,11 @@ CString matGetDataSetPath(const CMatTable* table)
     return matGetDataSetKuerzel(table);
 }
 
+CMatTable* matCurrentDataSet()
+{
+    return store().current;
+}
+
 CMatTable* matSetCurrentDataSet(const CMatTable* table)
 {
     if (!matIsInstalled(table))
@@ -166,6 +171,11 @@ void matReloadCatalogue()
 CMatTable* matAddDataSet(const CString& folder)
 {
     return store().addDataSet(folder);
+}
+
+int matRevision()
+{
+    return store().revision;
 }
 
 std::vector<CMatTable*> matDataSets()

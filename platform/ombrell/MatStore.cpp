@@ -39,6 +39,7 @@ void MatStore::reload()
         entry = {entry.key};
     current = nullptr;
     errors.clear();
+    ++revision;
 
     const QDir catalogue(matDataFolder());
     for (const CString& folder : catalogue.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -49,6 +50,7 @@ void MatStore::reload()
 
 CMatTable* MatStore::addDataSet(const CString& folder)
 {
+    ++revision;
     CString error;
     MatDataSet* dataSet = readDataSet(*this, folder, error);
     if (!dataSet) {

@@ -33,6 +33,7 @@ public:
 
     CMatTable* current = nullptr; ///< The root of the current data set.
     QStringList errors;
+    int revision = 0;
 
     void reload();
     CMatTable* addDataSet(const CString& folder);

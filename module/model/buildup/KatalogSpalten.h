@@ -82,3 +82,19 @@ inline int widerstand(const CMatTable* tabelle)
     return plattenMenge(tabelle) + 2;
 }
 } // namespace DaemmSpalte
+
+/// A sub-table of "Modulabmessungen"; sizes in mm.
+namespace ModulSpalte {
+inline constexpr int Laenge = 0;
+inline constexpr int Breite = 1;
+inline constexpr int WirksameFlaeche = 3; ///< m²
+inline constexpr int Artikel = 4;
+inline constexpr int NachFlaeche = 5;
+inline constexpr int DruckverlustModell = 6;
+inline constexpr int ErsterModellWert = 7; ///< The first of four.
+inline constexpr int ZeichnungsWert1 = 11;
+inline constexpr int ZeichnungsWert2 = 12;
+inline constexpr int ErsatzArtikel = 13;
+inline constexpr int ZusatzArtikel = 14;
+inline constexpr int Block = 15;
+} // namespace ModulSpalte

@@ -44,6 +44,11 @@ bool loadProjektZubehoer(const CMatTable* datensatz, std::unique_ptr<CMatArtikel
 /// The installed system data sets: title and systems table.
 std::vector<KatalogTabelle> getInstallierteSysteme();
 
+/// The one surface kind of a system plate with these flags.
+int getPlattenArt(int flags);
+/// Whether a system set with these flags is marked for the surface kind.
+bool setErlaubtArt(int flags, int art);
+
 /// The system plates or system sets of a systems table or system group for one surface kind and design case.
 std::vector<KatalogSatz> getSystemplattenListe(int art, const CMatTable* tabelle, bool kuehlen);
 

@@ -12,6 +12,9 @@ class CBauteilElementFHK;
 /// The system groups of a systems table that offer heating for a surface kind. A table without groups offers itself.
 std::vector<KatalogTabelle> fillSystemBaum(int art, CMatTable* systeme);
 
+/// Whether the table is an "FBHSysteme", which holds its systems itself.
+bool istSystemtabelleOhneGruppen(const CMatTable* tabelle);
+
 /// The name under which a system group is shown.
 CString getSystemGruppenName(const CMatTable* gruppe);
 

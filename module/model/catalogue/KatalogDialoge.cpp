@@ -1,0 +1,7 @@
+#include "model/catalogue/KatalogDialoge.h"
+
+KatalogDialoge& katalogDialoge()
+{
+    static KatalogDialoge dialoge;
+    return dialoge;
+}
