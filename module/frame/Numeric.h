@@ -63,6 +63,11 @@ inline bool dblGreaterEqualInt(double a, int b, double tolerance)
     return a > b || isNearlyEqual(a, b, tolerance);
 }
 
+inline bool dblExceedsInt(double a, int b, double tolerance)
+{
+    return dblGreater(a, b, tolerance);
+}
+
 inline bool dblDifferInt(double a, int b, double tolerance)
 {
     return dblDiffer(a, b, tolerance);

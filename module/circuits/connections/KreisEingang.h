@@ -60,6 +60,8 @@ public:
     double getSpreizung(bool kuehlfall) const { return getFallDaten(kuehlfall).spreizung; }
     bool istFallGesperrt(bool kuehlfall) const { return getFallDaten(kuehlfall).spreizungFest; }
 
+    /// The zones of all references below, in tree order; without their partners.
+    ZonenListe getZonen() const;
     /// The first occupied or edge zone (of the chosen room, if there is one), else the last zone; null without zones.
     CKreisZone* getHauptZone() const;
     CProElement* getVersorgterRaum() const;
@@ -72,8 +74,8 @@ public:
     bool istLetzterFallKuehlung() const;
     /// Pipe length of all zones, m.
     double getGesamtRohrlaenge(bool mitAnbindeleitung) const;
-    /// The zones in flow order, then their partners in return order. Listing them prepares their case blocks for a
-    /// design, which clears their mass flows and inlet temperatures.
+    /// The zones in flow order, then their partners in return order. Listing them brings the surroundings in their
+    /// case blocks up to date.
     ZonenListe bereiteZonenVor(bool kuehlfall);
 
     /// The assigned control; without one, the first of the heat generator is assigned.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 double wasserDichte(double temperatur)
 {
@@ -22,4 +23,10 @@ double berechneVolumenstrom(double massenstrom, double temperatur)
 double berechneVolumenstromMittel(double massenstrom, double vorlauf, double spreizung)
 {
     return berechneVolumenstrom(massenstrom, vorlauf - spreizung * 0.5);
+}
+
+double rohrInhalt(double durchmesser, double laenge)
+{
+    const double radius = durchmesser / 2 / 1000;
+    return std::numbers::pi * radius * radius * laenge * 1000;
 }

@@ -17,6 +17,9 @@ double berechneVolumenstrom(double massenstrom, double temperatur);
 /// Volume flow in l/h at the flow temperature less half the spread, in the cooling case too.
 double berechneVolumenstromMittel(double massenstrom, double vorlauf, double spreizung);
 
+/// The litres in a pipe with an inner diameter in mm and a length in m.
+double rohrInhalt(double durchmesser, double laenge);
+
 /// The water is colder by the spread after heating, and warmer after cooling.
 constexpr double ruecklaufTemperatur(double vorlauf, double spreizung, bool kuehlung)
 {

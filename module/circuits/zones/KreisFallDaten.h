@@ -28,5 +28,15 @@ struct sKreisFallDaten
     double leistungInnen = 0;          ///< W, Q towards the room
     double leistungAussen = 0;         ///< W, Q_U towards the other side
 
+    /// The water runs through the zone and leaves it as warm as it came.
+    void setzeOhneAbgabe(double durchlaufenderMassenstrom)
+    {
+        spreizung = uebertemperaturInnen = uebertemperaturAussen = 0;
+        waermestromdichte = leistungInnen = leistungAussen = 0;
+        massenstrom = durchlaufenderMassenstrom;
+    }
+
+    double gesamtLeistung() const { return leistungInnen + leistungAussen; }
+
     bool operator==(const sKreisFallDaten&) const = default;
 };

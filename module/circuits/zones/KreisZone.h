@@ -148,6 +148,8 @@ public:
 
     /// Brings room temperature, temperature on the other side and inlet temperature of the case up to date.
     void aktualisiereTemperaturen(bool kuehlfall);
+    /// Forgets what the last design of the case left in the zone and its partner.
+    void loescheErgebnisse(bool kuehlfall);
 
     /// The partner, which is made when there is none, with the zone's parent and link. The pipe is not split before
     /// the next berechneRohrlaenge.

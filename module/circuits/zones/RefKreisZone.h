@@ -20,6 +20,8 @@ public:
     CKreisZone* getZone() const;
     /// Whether the linked zone is a ring feed line.
     bool istRingZuleitung() const;
+    /// The nearest reference above this one, when it is that of a ring feed line; else null.
+    CRefKreisZone* getRingDavor() const;
 
     /// Pipe length of the zone and of all zones behind it, m.
     double getRohrlaenge() const;
@@ -40,4 +42,6 @@ public:
     CProElement* insertChild(CProElement* child, int index = -1) override;
     bool removeChild(CProElement* child, bool destroy) override;
     void relink() override;
+    /// A zone that is no longer connected gives off nothing.
+    void onRemoved() override;
 };

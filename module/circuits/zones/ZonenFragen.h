@@ -13,6 +13,14 @@ inline constexpr int Nein = 0;
 inline constexpr int Ja = 1;
 } // namespace CadLoeschen
 
+/// What frageKreiszoneLoeschen remembers until the module is unloaded.
+struct GemerkteLoeschAntwort
+{
+    bool nichtMehrFragen = false;
+    bool warJa = false;
+};
+GemerkteLoeschAntwort& gemerkteLoeschAntwort();
+
 /// Asks whether the drawn objects of the zones to be deleted go too. Without a CAD program it does not ask.
 int frageKreiszoneLoeschen();
 

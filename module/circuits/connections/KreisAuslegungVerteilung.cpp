@@ -1,0 +1,152 @@
+#include "circuits/connections/KreisAuslegung.h"
+
+#include "circuits/hydraulics/Waermeabgabe.h"
+#include "circuits/hydraulics/Wasser.h"
+#include "circuits/zones/KreisZone.h"
+#include "frame/Numeric.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Calls `bearbeite` for each run of elements in which `gehoerenZusammen` holds between neighbours.
+template <typename T, typename Bedingung, typename Bearbeite>
+void fuerJedeGruppe(const std::vector<T>& liste, Bedingung gehoerenZusammen, Bearbeite bearbeite)
+{
+    for (auto anfang = liste.begin(); anfang != liste.end();) {
+        auto ende = anfang + 1;
+        while (ende != liste.end() && gehoerenZusammen(ende[-1], *ende))
+            ++ende;
+        bearbeite(std::span<const T>(anfang, ende));
+        anfang = ende;
+    }
+}
+
+} // namespace
+
+// The spread of a zone follows from its output and the mass flow, and both follow from the spreads: iterate.
+void KreisAuslegung::verteileMassenstroeme(double spreizung)
+{
+    constexpr double kStartMassenstrom = 100;
+    constexpr size_t kDurchlaeufeJeZone = 25;
+    constexpr double kGenauigkeit = 0.003;
+
+    m_fall.spreizung = spreizung;
+    m_fall.massenstrom = kStartMassenstrom;
+    for (size_t durchlauf = 0; durchlauf < kDurchlaeufeJeZone * m_abschnitte.size(); ++durchlauf) {
+        durchlaufeZonen(durchlauf == 0);
+        const double massenstrom =
+            divideOrZero(m_fall.leistung + m_fall.leistungNachUnten, spreizung * kWaermekapazitaetWasser);
+        if (durchlauf > 0 && (massenstrom <= 0 || isNearlyEqual(m_fall.massenstrom / massenstrom, 1, kGenauigkeit)))
+            return;
+        m_fall.massenstrom = massenstrom;
+    }
+}
+
+void KreisAuslegung::durchlaufeZonen(bool ersterDurchlauf)
+{
+    constexpr double kStartTeilerParallel = 3;
+
+    m_fall.leistung = m_fall.leistungHauptzonen = m_fall.leistungNachUnten = 0;
+    double temperatur = m_fall.vorlaufTemperatur;
+    const auto liegenParallel = [](const Abschnitt& a, const Abschnitt& b) {
+        return a.zone->parallel && b.zone->parallel;
+    };
+    fuerJedeGruppe(m_abschnitte, liegenParallel, [&](std::span<const Abschnitt> gruppe) {
+        double spreizung = 0;
+        if (ersterDurchlauf) {
+            const double teiler = gruppe[0].zone->parallel ? kStartTeilerParallel : double(m_abschnitte.size());
+            spreizung = m_fall.spreizung / teiler;
+        } else {
+            double leistung = 0;
+            for (const Abschnitt& abschnitt : gruppe)
+                leistung += abschnitt.fall->gesamtLeistung();
+            spreizung = divideOrZero(leistung, m_fall.massenstrom * kWaermekapazitaetWasser);
+        }
+        spreizung = berechneGruppe(gruppe, temperatur, spreizung, ersterDurchlauf);
+        temperatur = ruecklaufTemperatur(temperatur, spreizung, m_kuehlung);
+    });
+}
+
+/// One zone, or zones side by side that share inlet and spread. Answers by how much the water really changes.
+double KreisAuslegung::berechneGruppe(std::span<const Abschnitt> gruppe, double eintritt, double spreizung,
+                                      bool ersterDurchlauf)
+{
+    double erreicht = 0;
+    for (const Abschnitt& abschnitt : gruppe) {
+        sKreisFallDaten& fall = *abschnitt.fall;
+        fall.vorlaufTemperatur = eintritt;
+        const bool wirkt = abschnitt.gibtWaermeAb && spreizung > 0 &&
+                           uebertemperatur(eintritt, fall.raumTemperatur, m_kuehlung) > 0 &&
+                           (ersterDurchlauf || fall.gesamtLeistung() != 0);
+        if (wirkt)
+            berechneZone(abschnitt, spreizung);
+        else
+            fall.setzeOhneAbgabe(m_fall.massenstrom);
+        erreicht = std::max(erreicht, fall.spreizung);
+    }
+    return erreicht;
+}
+
+void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
+{
+    // The return can only come close to the room temperature.
+    constexpr double kMindestabstand = 0.01;
+    constexpr double kGroessterAnteil = 0.999;
+
+    sKreisFallDaten& fall = *abschnitt.fall;
+    const double tV = fall.vorlaufTemperatur;
+    const double verfuegbar = uebertemperatur(tV, fall.raumTemperatur, m_kuehlung);
+    fall.spreizung = spreizung + kMindestabstand >= verfuegbar ? verfuegbar * kGroessterAnteil : spreizung;
+    const double tR = ruecklaufTemperatur(tV, fall.spreizung, m_kuehlung);
+
+    fall.uebertemperaturInnen = berechneLogUebertemperatur(tV, tR, fall.raumTemperatur, abschnitt.exponent, m_kuehlung);
+    fall.uebertemperaturAussen =
+        berechneLogUebertemperatur(tV, tR, fall.gegenTemperatur, abschnitt.exponent, m_kuehlung);
+
+    const double q = fall.kH * fall.uebertemperaturInnen * abschnitt.faktor;
+    const double qU = fall.kU > 0 ? std::max(0.0, fall.kU * fall.uebertemperaturAussen)
+                                  : begrenzteDifferenz(q, abschnitt.rOben, abschnitt.rUnten, fall.raumTemperatur,
+                                                       fall.gegenTemperatur, m_kuehlung);
+    fall.waermestromdichte = q;
+    fall.leistungInnen = q * abschnitt.zone->wirksameFlaeche;
+    fall.leistungAussen = qU * abschnitt.zone->wirksameFlaeche;
+    fall.massenstrom = divideOrZero(fall.gesamtLeistung(), fall.spreizung * kWaermekapazitaetWasser);
+
+    m_fall.leistung += fall.leistungInnen;
+    m_fall.leistungNachUnten += fall.leistungAussen;
+    if (abschnitt.zone->istHeizzone())
+        m_fall.leistungHauptzonen += fall.leistungInnen;
+}
+
+// Zones that follow one another on a surface share its temperature; only an edge zone has its own.
+void KreisAuslegung::berechneZonenTemperaturen()
+{
+    const auto teilenOberflaeche = [](const Abschnitt& a, const Abschnitt& b) {
+        return a.zone->getParent() == b.zone->getParent() && a.zone->kreisTyp != KreisTyp::Randzone &&
+               b.zone->kreisTyp != KreisTyp::Randzone;
+    };
+    fuerJedeGruppe(m_abschnitte, teilenOberflaeche, [&](std::span<const Abschnitt> gruppe) {
+        double leistung = 0;
+        double flaeche = 0;
+        for (const Abschnitt& abschnitt : gruppe) {
+            leistung += abschnitt.fall->leistungInnen;
+            if (!isNearlyZero(abschnitt.fall->waermestromdichte))
+                flaeche += abschnitt.zone->wirksameFlaeche;
+        }
+        const double temperatur = berechneOberflaechentemperatur(
+            divideOrZero(leistung, flaeche), gruppe[0].fall->raumTemperatur, gruppe[0].bauteilArt, m_kuehlung);
+        for (const Abschnitt& abschnitt : gruppe)
+            abschnitt.fall->oberflaechenTemperatur = temperatur;
+    });
+}
+
+double KreisAuslegung::maxTemperaturDifferenz(bool mitZuleitungen) const
+{
+    double groesste = -100;
+    for (const Abschnitt& abschnitt : m_abschnitte) {
+        if (mitZuleitungen || !abschnitt.zone->istZuleitung())
+            groesste = std::max(groesste, abschnitt.zone->getGrenzUeberschreitung(m_kuehlung));
+    }
+    return groesste;
+}

@@ -1,0 +1,142 @@
+#include "circuits/zones/KreisZone.h"
+
+#include "circuits/connections/KreisEingang.h"
+#include "circuits/editing/ZonenVerketten.h"
+#include "circuits/hydraulics/Druckverlust.h"
+#include "circuits/hydraulics/Pumpe.h"
+#include "circuits/hydraulics/Wasser.h"
+#include "circuits/zones/RefKreisZone.h"
+#include "frame/Numeric.h"
+#include "model/ElexFKHProjekt.h"
+#include "model/ElexFKHRaumbauteil.h"
+#include "model/ElexVerteiler.h"
+#include "model/buildup/BauteilElementFHK.h"
+
+namespace {
+
+/// Designs the circuit with the zone's raster entry. False when a fixed pipe length has chosen another entry.
+bool probiereRaster(CKreisZone& zone, CKreisEingang& anschluss, bool kuehlfall)
+{
+    const int index = zone.systemIndex;
+    zone.berechneRohrlaenge();
+    anschluss.auslegen(kuehlfall);
+    return zone.systemIndex == index;
+}
+
+/// For a zone that is to give all it can: the narrowest spacing at which its surface keeps the limit.
+void sucheEngstesRaster(CKreisZone& zone, const CBauteilElementFHK& bauteil, CKreisEingang& anschluss, bool kuehlfall)
+{
+    constexpr double kGeduldeteUeberschreitung = 0.2;
+
+    bauteil.findErstesRaster(zone.systemIndex, true);
+    do {
+        if (zone.getSystemDaten().verlegeabstand == 0)
+            continue;
+        if (!probiereRaster(zone, anschluss, kuehlfall) ||
+            !dblExceedsInt(zone.getGrenzUeberschreitung(kuehlfall), 0, kGeduldeteUeberschreitung))
+            return;
+    } while (bauteil.findNaechstesRaster(zone.systemIndex, true));
+}
+
+/// The widest spacing that gives the required output, or at which the surface reaches its limit.
+void sucheWeitestesRaster(CKreisZone& zone, const CBauteilElementFHK& bauteil, CKreisEingang& anschluss, bool kuehlfall)
+{
+    constexpr double kTemperaturToleranz = 0.05;
+    constexpr double kLeistungsToleranz = 1;
+
+    const sKreisFallDaten& fall = zone.getFallDaten(kuehlfall);
+    bauteil.findLetztesRaster(zone.systemIndex, true);
+    do {
+        if (zone.getSystemDaten().verlegeabstand == 0 || !probiereRaster(zone, anschluss, kuehlfall) ||
+            dblGreaterEqualInt(zone.getGrenzUeberschreitung(kuehlfall), 0, kTemperaturToleranz) ||
+            dblGreaterEqualInt(zone.flaeche * fall.waermestromdichte, fall.sollLeistung, kLeistungsToleranz))
+            return;
+    } while (bauteil.findVorherigesRaster(zone.systemIndex, true));
+}
+
+/// Whether the designed circuit, with a connection line of the project's mean length, keeps the pressure limits.
+bool haeltDruckGrenzen(sAnschlussFallDaten& fall, const CBauteilElementFHK& bauteil, const CElexFKHProjekt& projekt,
+                       bool mitPumpe, bool kuehlfall)
+{
+    const double temperatur = mittlereWasserTemperatur(fall.vorlaufTemperatur, fall.spreizung, kuehlfall);
+    const double leitung = berechneRohrDruckverlust2(projekt.mittlereAnbindelaenge, fall.massenstrom, temperatur,
+                                                     bauteil.getRohrInnendurchmesser(false),
+                                                     bauteil.getRohrWert3(false), &fall.geschwindigkeit);
+    const double druckverlust = leitung + fall.druckverlustArmatur + fall.druckverlustKreis;
+    if (druckverlust > 0 && druckverlust > bauteil.getMaxDruckverlust())
+        return false;
+    return !mitPumpe || berechnePumpenDrehzahl(berechneVolumenstrom(fall.massenstrom, temperatur), druckverlust,
+                                               projekt.foerderhoehenReserve) <= kMaxPumpenDrehzahl;
+}
+
+} // namespace
+
+void CKreisZone::berechnen(CBauteilElementFHK* bauteil, bool kuehlfall)
+{
+    if (!bauteil || kreisTyp == KreisTyp::Blindflaeche || kreisTyp == KreisTyp::Anbindeflaeche)
+        return;
+    const CRefKreisZone* referenz = getReferenz();
+    CKreisEingang* anschluss = referenz ? referenz->getParentOfClass<CKreisEingang>() : nullptr;
+    if (!anschluss)
+        return;
+
+    if (CElexFKHRaumbauteil* daten = getRaumbauteilDaten())
+        daten->letzterFallKuehlung = kuehlfall;
+    aktualisiereTemperaturen(kuehlfall);
+
+    if (abstandFest)
+        anschluss->auslegen(kuehlfall);
+    else if (kreisTyp == KreisTyp::Randzone || istVorgeschaltet() || getFallDaten(kuehlfall).maxLeistung)
+        sucheEngstesRaster(*this, *bauteil, *anschluss, kuehlfall);
+    else
+        sucheWeitestesRaster(*this, *bauteil, *anschluss, kuehlfall);
+
+    anschluss->setModified(0, false);
+    setModified(0, false);
+}
+
+void CKreisZone::teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall)
+{
+    constexpr double kKuerzesterKreis = 6;
+    constexpr double kKleinsteFlaeche = 1;
+    // No real surface needs more. The check reports the circuits that are still too long then.
+    constexpr int kMeisteKreise = 1000;
+
+    CKreisEingang* anschluss = getKreisEingang();
+    const CElexVerteiler* verteiler =
+        anschluss ? CElexVerteiler::von(anschluss->getParentOfType(ElementTyp::Verteiler)) : nullptr;
+    const CElexFKHProjekt* projekt = CElexFKHProjekt::aktuell();
+    if (!bauteil || !verteiler || !projekt)
+        return;
+    if (bauteil->getMaxKreislaenge() - (anschluss->getGesamtRohrlaenge(true) - rohrlaenge) < kKuerzesterKreis)
+        return;
+
+    rohrlaengeFest = false;
+    if (partner)
+        partner->rohrlaengeFest = false;
+    if (bauteil->rohr.record == 0)
+        return;
+
+    sKreisFallDaten& fall = getFallDaten(kuehlfall);
+    const double ganzeFlaeche = flaeche;
+    const double ganzeLeistung = fall.sollLeistung;
+    const auto genuegtTeilungIn = [&](int kreise) {
+        flaeche = ganzeFlaeche / kreise;
+        if (!fall.maxLeistung)
+            fall.sollLeistung = truncateToInt(roundToDecimals(ganzeLeistung / kreise, 0));
+        const bool zuKlein = flaeche < kKleinsteFlaeche;
+        berechneRohrlaenge();
+        if (zuKlein)
+            return true;
+        berechnen(bauteil, kuehlfall);
+        return rohrlaenge + projekt->mittlereAnbindelaenge <= bauteil->getMaxKreislaenge() &&
+               haeltDruckGrenzen(anschluss->getFallDaten(kuehlfall), *bauteil, *projekt,
+                                 verteiler->ventilModus == VentilModus::Pumpe, kuehlfall);
+    };
+
+    int kreise = 1;
+    while (!genuegtTeilungIn(kreise) && kreise < kMeisteKreise)
+        ++kreise;
+    for (; kreise > 1; --kreise)
+        fuegeZoneInKetteHinzu(this);
+}
