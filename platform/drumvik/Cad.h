@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CProNodeBase;
+struct CProNodeBase;
 
 /// What picking and resolving a handle answer when they found a drawing object.
 inline constexpr int kCadOk = 5100;

@@ -52,6 +52,8 @@ public:
     bool UpdateData(bool save);
     /// Finishes an entry that is under way, as if the user had left the field or cell. False when it was refused.
     bool FinishInput();
+    /// Forgets a focus loss that is still to be reported, because what the edit stood for is gone.
+    void DiscardInput() { m_leftControl = 0; }
 
     /// The commands of the message map, in its order.
     std::vector<int> GetCommands() const;

@@ -29,6 +29,7 @@ public:
     /// A negative column stands for the first one.
     void goTo(CellPosition position);
     void setTopRow(int row);
+    void openChooser();
     void repaintHeading();
     void finishInput() override;
 
