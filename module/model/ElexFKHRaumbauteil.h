@@ -33,6 +33,11 @@ class CElexFKHRaumbauteil : public CProElex
 public:
     static constexpr char kStorageKey[] = "rbFKH";
 
+    // Settings of the covering
+    static constexpr char kBelagAuto[] = "auto";
+    static constexpr char kBelagDin[] = "DIN";
+    static constexpr char kOhneBelag[] = "0.0";
+
     CElexFKHRaumbauteil();
 
     /// The data object of a room component; null for any other element, and for null.
@@ -46,7 +51,7 @@ public:
     int daemmFall = DaemmFall::Gleichartig;
     int daemmOption = 0;
     /// "auto", "DIN", a number in m²K/W or a project variable. Reading "auto" of a laid surface settles it.
-    mutable CHtZahlText belagWiderstand;
+    mutable CHtZahlText belagWiderstand{kBelagAuto};
 
     FallDatenRaumbauteil fallDatenHeizen;
     FallDatenRaumbauteil fallDatenKuehlen;
@@ -180,5 +185,4 @@ private:
     int getStandardDaemmFall() const;
     void folgeNachbar();
     void pruefeVerlegeflaeche() const;
-    void berechneArtikelSet();
 };

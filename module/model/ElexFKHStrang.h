@@ -2,6 +2,10 @@
 
 #include "koravel/ProElex.h"
 
+#include <vector>
+
+class CElexVerteiler;
+
 /// The module's data on a strand: how its manifolds are balanced.
 class CElexFKHStrang : public CProElex
 {
@@ -16,6 +20,8 @@ public:
     /// Each manifold is preset for its own worst circuit; otherwise all are for the worst of the strand.
     bool abgleichProVerteiler = true;
 
+    /// The data objects of the heating manifolds directly below the strand.
+    std::vector<CElexVerteiler*> getVerteiler() const;
     /// The largest circuit loss at the strand's manifolds in mbar, with the valves as preset or fully open.
     double getMaxKreisDruckverlust(bool kuehlung, bool voreingestellt) const;
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class CKreisZone;
+
 /// The module's data on a mixer: the totals of what hangs below it. Nothing is stored.
 class CElexMischer : public CProElex
 {
@@ -33,5 +35,6 @@ public:
 
 private:
     void zaehleKinder();
+    void addiereZone(const CKreisZone& zone);
     void summiereAnschluesse();
 };

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CBauteilElementFHK;
 class CKreisEingang;
 
 /// The module's data on a single-room control: its control system, and the material for the circuits it serves.
@@ -12,6 +13,10 @@ class CElexRegelung : public CProElex
 {
 public:
     static constexpr char kStorageKey[] = "FHKREG";
+
+    // Tables of the data set that say what an article of the control system is
+    static constexpr char kRaumthermostate[] = "Raumthermostate";
+    static constexpr char kStellantriebe[] = "Stellantriebe";
 
     CElexRegelung();
 
@@ -35,6 +40,11 @@ public:
     /// The thermostats that a room may choose from; none without a control system.
     void fuelleRaumthermostate(std::vector<MatRecord>& thermostate);
 
+    /// A table of the control system's data set, or null.
+    const CMatTable* getTabelle(const CString& name) const;
+
+    /// Whether the connection is assigned to this control.
+    bool versorgt(CKreisEingang& anschluss) const;
     /// The connections below the same heat generator that are assigned to this control, in tree order.
     std::vector<CKreisEingang*> getVersorgteAnschluesse() const;
 
@@ -42,4 +52,7 @@ public:
     ProNodePtr saveToNode() override;
     void afterLoad() override { ladeArtikelGruppen(); }
     bool addToMaterialList(CProElement* element) override;
+
+private:
+    void uebernimmRegelsystem(CBauteilElementFHK& bauteil, CMatTable* bisher);
 };

@@ -6,8 +6,6 @@
 
 #include <memory>
 
-class CBauteilElementFHK;
-class CKreisEingang;
 class CNode;
 class CVerteilerElement;
 
@@ -82,7 +80,7 @@ public:
 private:
     void kvFelder(CProAttBase io);
     void summiere();
-    void expandiereMaterial();
+    int getSatzLeistung() const;
     void pruefeAnschlussZahl();
     void addSystemMaterial(const CMatTable* datensatz) const;
     void addHeizkoerperMaterial(const CMatTable* datensatz) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ombrell/MatTypen.h"
 #include "pendrix/Text.h"
 
 #include <vector>
@@ -25,4 +26,7 @@ struct sKvTabelle
     double kvs = 0;                         ///< m³/h, of the fully open valve
     double untereGrenze = 0;                ///< of the flow that can be set, in the regulator's unit
     double obereGrenze = 0;                 ///< 0 for none
+
+    /// Replaces the table by a record of "HKV_KVTabelle"; by an empty one when there is no such record.
+    void einlesen(const CMatTable* tabelle, MatRecord satz, int ventilModus);
 };

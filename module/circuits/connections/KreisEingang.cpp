@@ -24,15 +24,22 @@ bool istStandardName(const CString& name)
            name == "Verteileranschluss"_tr;
 }
 
-/// A section pipe is stored by its catalogue key, and exists only in the list of a Tichelmann connection.
-void rohrFeld(CProAttBase& io, const CFkhRohr*& rohr, CProElement* parent)
+/// Section pipes exist only in the list of a Tichelmann connection, which serves itself and its children.
+const CFkhRohr* findeRohrFuer(const CKreisEingang& anschluss, MatRecord satz)
+{
+    const auto* tichelmann = dynamic_cast<const CTichelmann*>(&anschluss);
+    if (!tichelmann)
+        tichelmann = elementCast<CTichelmann>(anschluss.getParent());
+    return tichelmann ? tichelmann->findeRohr(satz) : nullptr;
+}
+
+/// A section pipe is stored by its catalogue key.
+void rohrFeld(CProAttBase& io, const CFkhRohr*& rohr, const CKreisEingang& anschluss)
 {
     MatRecord satz = rohr ? rohr->satz : 0;
     io(AlsArtikel{satz});
-    if (io.isReading()) {
-        const auto* tichelmann = elementCast<CTichelmann>(parent);
-        rohr = tichelmann && satz != 0 ? tichelmann->findeRohr(satz) : nullptr;
-    }
+    if (io.isReading())
+        rohr = findeRohrFuer(anschluss, satz);
 }
 
 } // namespace
@@ -175,6 +182,14 @@ double CKreisEingang::getWert(int wertId, double fallback) const
     }
 }
 
+void CKreisEingang::relink()
+{
+    // The pipes of a moved connection still belong to the Tichelmann connection it has left.
+    for (const CFkhRohr** rohr : {&rohrVL, &rohrRL})
+        if (*rohr)
+            *rohr = findeRohrFuer(*this, (*rohr)->satz);
+}
+
 bool CKreisEingang::isValidParent(const CProElement* candidate) const
 {
     return candidate &&
@@ -197,9 +212,9 @@ bool CKreisEingang::removeChild(CProElement* child, bool destroy)
 void CKreisEingang::grunddaten(CProAttBase io)
 {
     io(einzelraumRegelungId, versorgterRaumId, teilstreckeVL, teilstreckeRL, rohrVLGewaehlt);
-    rohrFeld(io, rohrVL, getParent());
+    rohrFeld(io, rohrVL, *this);
     io(rohrRLGewaehlt);
-    rohrFeld(io, rohrRL, getParent());
+    rohrFeld(io, rohrRL, *this);
     io(anbindelaenge, boegenVL, boegenRL);
     io(heizFall.spreizungFest, heizFall.spreizung, kuehlFall.spreizungFest, kuehlFall.spreizung);
 }

@@ -113,6 +113,7 @@ public:
     CString getBezeichnung() const override;
     int getBildIndex() const override;
     double getWert(int wertId, double fallback = 0) const override;
+    void relink() override;
     bool isValidParent(const CProElement* candidate) const override;
     bool removeChild(CProElement* child, bool destroy) override;
     bool check(int phase) override;

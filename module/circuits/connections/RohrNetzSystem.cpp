@@ -26,7 +26,6 @@ void CRohrNetzSystem::laden(const CMatTable* datensatz)
     matSetCurrentDataSet(datensatz);
     m_dimensionen = matRootTable("Dimensionen");
     m_anschluesse = matRootTable("Anschluesse");
-    m_rohrdaten = matRootTable("Rohrdaten");
     m_anschlusstypen = matTable(datensatz, "Anschlusstypen");
     if (!m_anschlusstypen)
         m_anschlusstypen = matRootTable("Anschlusstypen");

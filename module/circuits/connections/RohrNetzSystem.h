@@ -33,7 +33,6 @@ public:
 
     /// The data set's own table of mates, else the general one.
     const CMatTable* getAnschlusstypenTabelle() const { return m_anschlusstypen; }
-    const CMatTable* getRohrdatenTabelle() const { return m_rohrdaten; }
 
     bool sindVerbindbar(MatRecord a, MatRecord b) const;
 
@@ -67,7 +66,6 @@ private:
     const CMatTable* m_dimensionen = nullptr;
     const CMatTable* m_anschlusstypen = nullptr;
     const CMatTable* m_anschluesse = nullptr;
-    const CMatTable* m_rohrdaten = nullptr;
     const CMatTable* m_uebergaenge = nullptr;
     const CMatTable* m_uebergaengeExzentrisch = nullptr;
     std::vector<qdsTStueck> m_tStuecke;

@@ -17,7 +17,7 @@ inline constexpr int Wohnung = 2;
 
 /// Names system group and circuit pipe. Build-ups with the same key share their roll types. Empty for null.
 CString getSystemGruppenSchluessel(const CBauteilElementFHK* bauteil);
-CString getSystemGruppenSchluesselVonAnschluss(CKreisEingang* anschluss);
+CString getSystemGruppenSchluesselVonAnschluss(const CKreisEingang* anschluss);
 
 /// The build-up's roll types in catalogue order, longest first. `gesperrteAuslassen` leaves out those that the user
 /// switched off and those without a length; otherwise the index of a type is its catalogue row.

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ public:
     // Insulation
 
     CDaemmungTabelle daemmung;
-    QStringList daemmFallBilder; ///< "BILD_G01;text", one for each option that has a picture.
+    std::optional<std::pair<int, int>> gemerkteDaemmung; ///< Case and option; see GemerkteAuswahl.h.
+    QStringList daemmFallBilder;                         ///< "BILD_G01;text", one for each option that has a picture.
 
     // Heat output. Resistances in m²K/W; the pairs are indexed false heating, true cooling.
 

@@ -28,6 +28,12 @@ constexpr bool istDecke(int art)
     return art == Decke || art == Dach;
 }
 
+/// A floor, a ceiling or a roof.
+constexpr bool istWaagerecht(int art)
+{
+    return art == Fussboden || istDecke(art);
+}
+
 constexpr bool istOeffnung(int art)
 {
     return art == Aussenfenster || art == Aussentuer || art == Innenfenster || art == Innentuer || art == Dachfenster;

@@ -1,0 +1,164 @@
+#include "circuits/rolls/RollenPlanung.h"
+
+#include "circuits/connections/KreisEingang.h"
+#include "circuits/rolls/RollenVerteilung.h"
+#include "frame/ElementTyp.h"
+#include "koravel/HtProjekt.h"
+#include "model/buildup/BauteilElementFHK.h"
+#include "model/catalogue/FkhBauteilElementGruppe.h"
+#include "ombrell/Katalog.h"
+#include "pendrix/Format.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+namespace RollenSpalte {
+constexpr int Laenge = 0;
+constexpr int Menge = 1;
+constexpr int Artikel = 2;
+} // namespace RollenSpalte
+
+/// A circuit that needs more of the longest rolls is no real one. It gets none, and its pipe is listed by the metre.
+constexpr double kMaxRollenJeKreis = 100;
+
+/// The circuits whose pipe comes from the same roll types.
+struct SystemGruppe
+{
+    CString schluessel;
+    const CBauteilElementFHK* bauteil = nullptr; ///< The first one; its switched-off rolls count for all.
+    std::vector<CKreisEingang*> anschluesse;
+};
+
+CString getGruppenPfad(const CBauteilElementFHK& bauteil)
+{
+    return Format("%s\\FBHSystemGruppen.%s", matGetDataSetKuerzel(bauteil.datensatz), matGetLinkKey(bauteil.datensatz));
+}
+
+std::vector<SystemGruppe> sammleSystemGruppen()
+{
+    const CProElement* bauteile = CFkhBauteilElementGruppe::oberste();
+    const CProElement* anlage = getAktProjekt()->getAnlagenWurzel();
+    if (!bauteile || !anlage)
+        return {};
+
+    std::vector<SystemGruppe> gruppen;
+    std::unordered_map<const CBauteilElementFHK*, std::size_t> gruppeVon;
+    for (const CBauteilElementFHK* bauteil : bauteile->descendants<CBauteilElementFHK>()) {
+        const CString schluessel = getSystemGruppenSchluessel(bauteil);
+        const auto bekannt = std::ranges::find(gruppen, schluessel, &SystemGruppe::schluessel);
+        gruppeVon[bauteil] = static_cast<std::size_t>(bekannt - gruppen.begin());
+        if (bekannt == gruppen.end())
+            gruppen.push_back({schluessel, bauteil, {}});
+    }
+    for (CKreisEingang* anschluss : anlage->descendants<CKreisEingang>(ElementTyp::KreisEingang))
+        if (const auto gruppe = gruppeVon.find(anschluss->getZonenSystemDaten()); gruppe != gruppeVon.end())
+            gruppen[gruppe->second].anschluesse.push_back(anschluss);
+    return gruppen;
+}
+
+/// The flat, storey or project within which the circuit may share rolls; null for a circuit that supplies no room.
+const CProElement* getPlanungsEinheit(const CKreisEingang& anschluss, int modus)
+{
+    const CProElement* raum = anschluss.getVersorgterRaum();
+    const CProElement* wohnung = raum ? raum->getParent() : nullptr;
+    const CProElement* geschoss = wohnung ? wohnung->getParent() : nullptr;
+    if (!geschoss)
+        return nullptr;
+    if (modus >= RollenModus::Wohnung)
+        return wohnung;
+    return modus >= RollenModus::Geschoss ? geschoss : getAktProjekt();
+}
+
+std::vector<CRolle> planeSystemGruppe(const SystemGruppe& gruppe, int modus, bool reihenfolgeBeachten,
+                                      bool stueckelungZulassen)
+{
+    std::vector<CRolle> rollen;
+    std::vector<CRolle> typen;
+    if (!ladeRohrRollen(typen, gruppe.bauteil, true))
+        return rollen;
+
+    std::vector<CKreisEingang*> stapel;
+    const auto planeStapel = [&] {
+        planeRollenFuerKreise(rollen, typen, stapel, reihenfolgeBeachten, stueckelungZulassen);
+        stapel.clear();
+    };
+    const CProElement* letzteEinheit = nullptr;
+    for (CKreisEingang* anschluss : gruppe.anschluesse) {
+        anschluss->rollenIndex = -1;
+        const CProElement* einheit = getPlanungsEinheit(*anschluss, modus);
+        if (!einheit)
+            continue;
+        if (std::exchange(letzteEinheit, einheit) != einheit)
+            planeStapel();
+        stapel.push_back(anschluss);
+    }
+    planeStapel();
+    sortiereNachLaenge(rollen);
+    return rollen;
+}
+
+} // namespace
+
+CString getSystemGruppenSchluessel(const CBauteilElementFHK* bauteil)
+{
+    return bauteil ? getGruppenPfad(*bauteil) + "." + matGetRecordKey(bauteil->rohr.record) : CString();
+}
+
+CString getSystemGruppenSchluesselVonAnschluss(const CKreisEingang* anschluss)
+{
+    return getSystemGruppenSchluessel(anschluss ? anschluss->getZonenSystemDaten() : nullptr);
+}
+
+bool ladeRohrRollen(std::vector<CRolle>& typen, const CBauteilElementFHK* bauteil, bool gesperrteAuslassen)
+{
+    typen.clear();
+    if (!bauteil || !bauteil->datensatz)
+        return false;
+    const CMatTable* tabelle = matRootTable(getGruppenPfad(*bauteil) + ".RohrRollen");
+    for (const MatZeile& zeile : matRows(tabelle, bauteil->rohr.record, RollenSpalte::Laenge)) {
+        const double laenge = zeile.zahl(RollenSpalte::Laenge).value_or(0);
+        if (gesperrteAuslassen && (laenge <= 0 || std::ranges::count(bauteil->gesperrteRollen, zeile.row) > 0))
+            continue;
+        typen.emplace_back(laenge, zeile.zahl(RollenSpalte::Menge).value_or(0), zeile.verweis(RollenSpalte::Artikel));
+    }
+    return !typen.empty();
+}
+
+bool planeRohrRollen(std::vector<CRolle>& plan, int modus, bool reihenfolgeBeachten, bool stueckelungZulassen)
+{
+    plan.clear();
+    for (const SystemGruppe& gruppe : sammleSystemGruppen())
+        std::ranges::move(planeSystemGruppe(gruppe, modus, reihenfolgeBeachten, stueckelungZulassen),
+                          std::back_inserter(plan));
+
+    // The plan outlives the command, and so must not keep pointers into the connections.
+    for (std::size_t index = 0; index < plan.size(); ++index)
+        for (RollenAbschnitt& abschnitt : plan[index].abschnitte)
+            *std::exchange(abschnitt.ziel, nullptr) = static_cast<int>(index);
+    return !plan.empty();
+}
+
+void planeRollenFuerKreise(std::vector<CRolle>& ergebnis, const std::vector<CRolle>& typen,
+                           const std::vector<CKreisEingang*>& anschluesse, bool reihenfolgeBeachten,
+                           bool stueckelungZulassen)
+{
+    if (typen.empty())
+        return;
+    const double laengsteRolle = typen.front().laenge;
+    std::vector<RollenAbschnitt> abschnitte;
+    for (CKreisEingang* anschluss : anschluesse) {
+        double laenge = anschluss->getGesamtRohrlaenge(true);
+        if (!(laenge > 0 && laenge <= kMaxRollenJeKreis * laengsteRolle))
+            continue;
+        for (; laenge > laengsteRolle; laenge -= laengsteRolle)
+            abschnitte.push_back({laengsteRolle, &anschluss->rollenIndex});
+        abschnitte.push_back({laenge, &anschluss->rollenIndex});
+    }
+    if (!reihenfolgeBeachten && !stueckelungZulassen)
+        sortiereNachLaenge(abschnitte);
+    verteileAufRollen(ergebnis, typen, 0, std::move(abschnitte), reihenfolgeBeachten, stueckelungZulassen);
+}
