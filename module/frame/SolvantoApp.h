@@ -51,10 +51,11 @@ public:
     double getCadModulVersion();
 
 private:
-    void konvertiereFussbodenheizung();
-
     std::array<bool, 2> m_ersteAktivierung{true, true};
     double m_cadModulVersion = 0;
 };
 
 extern CSolvantoApp theApp;
+
+/// The library's one export: hands the interface to the host, with the configuration read afresh.
+extern "C" CHtExtensionModule* _TavrinHTFunc10();

@@ -111,9 +111,9 @@ void addOptionsPage(const CRuntimeClass* klasse)
     registry().optionsSeiten.push_back(klasse);
 }
 
-void registerCommandImage(const CHtCommandImage& image)
+void registerCommandImage(int befehl)
 {
-    registry().befehlsBilder.push_back(image);
+    registry().befehlsBilder.push_back(befehl);
 }
 
 int addTreeImages(int bild, int anzahl)

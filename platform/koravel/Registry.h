@@ -37,13 +37,6 @@ struct CHtPageEntry
     int rang = 0;           ///< its second argument
 };
 
-struct CHtCommandImage
-{
-    int befehl = 0;
-    CString datei; ///< a strip of square images; it may be missing
-    int index = 0;
-};
-
 /// A probe call (no device context, no print context) answers whether there is anything to print.
 using PrintListCallback = bool (*)(CDC* dc, void* printContext, CPrintEngine* engine);
 
@@ -81,7 +74,7 @@ struct CRegistry
     std::set<int> neuNummerierteTypen;
     std::vector<CHtPageEntry> seiten;
     std::vector<const CRuntimeClass*> optionsSeiten;
-    std::vector<CHtCommandImage> befehlsBilder;
+    std::vector<int> befehlsBilder;
     std::vector<CHtTreeImages> baumBilder;
     std::vector<CHtPrintListEntry*> druckModule;
 
@@ -109,7 +102,8 @@ void resetNummerierung(int elementTyp);
 void addElementPage(CHtPageEntry entry);
 void addGroupPage(CHtPageEntry entry, int rang);
 void addOptionsPage(const CRuntimeClass* klasse);
-void registerCommandImage(const CHtCommandImage& image);
+/// The command has a toolbar image: the resource with its number.
+void registerCommandImage(int befehl);
 /// Answers the index of the strip's first image.
 int addTreeImages(int bild, int anzahl);
 void registerPrintListModule(CHtPrintListEntry* entry);

@@ -1,0 +1,67 @@
+#include "frame/ElementTyp.h"
+#include "frame/registration/Registration.h"
+#include "koravel/Host.h"
+#include "koravel/Registry.h"
+#include "pendrix/Translation.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kFaelle[] = {Modul::Heizen, Modul::Kuehlen};
+constexpr auto kKonfiguration = "Konfiguration";
+
+/// A page of an element of the plant.
+template <typename Page>
+void addAnlagenSeite(int modul, int typ, const char* titel)
+{
+    addElementPage({.modul = modul, .elementTyp = typ, .titel = TranslateText(titel), .klasse = runtimeClass<Page>()});
+}
+
+template <typename Page>
+void addAnlagenSeiten(int typ, const char* titel)
+{
+    for (const int modul : kFaelle)
+        addAnlagenSeite<Page>(modul, typ, titel);
+}
+
+/// A page that belongs to a group. Those of the component table have no design case, and flag A clear.
+template <typename Page>
+CHtPageEntry gruppenSeite(int modul, int typ, const char* titel, const char* gruppe)
+{
+    return {modul, typ, TranslateText(titel), TranslateText(gruppe), runtimeClass<Page>(), modul != Modul::Bauteile,
+            true};
+}
+
+template <typename Page>
+void addKonfigurationsSeiten(int typ, const char* titel)
+{
+    for (const int modul : kFaelle)
+        addGroupPage(gruppenSeite<Page>(modul, typ, titel, kKonfiguration), 1);
+}
+
+template <typename Page>
+void addAufbauSeite(int typ, const char* titel, const char* gruppe)
+{
+    addGroupPage(gruppenSeite<Page>(Modul::Bauteile, typ, titel, gruppe), 0);
+}
+
+void registerAnlagenSeiten() {}
+
+void registerKonfigurationsSeiten() {}
+
+void registerAufbauSeiten() {}
+
+void registerOptimierungsSeiten() {}
+
+} // namespace
+
+void registerPages()
+{
+    registerAnlagenSeiten();
+    registerKonfigurationsSeiten();
+    registerAufbauSeiten();
+    registerOptimierungsSeiten();
+}
+
+void registerOptionsPage() {}

@@ -1,0 +1,3 @@
+#include "frame/registration/Registration.h"
+
+void connectSeams() {}
