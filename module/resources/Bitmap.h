@@ -28,6 +28,7 @@ inline constexpr int Maeander = 9633;
 inline constexpr int Doppelmaeander = 9634;
 
 // Surfaces, heated and cooled
+inline constexpr int Raumbauteil = 9628;
 inline constexpr int Boden = 9623;
 inline constexpr int Wand = 9624;
 inline constexpr int Decke = 9625;

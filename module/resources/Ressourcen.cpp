@@ -63,6 +63,7 @@ constexpr Ressource kBilder[] = {
     {Bitmap::DeckeKuehlen, "decke-kuehlen"},
     {Bitmap::WandKuehlen, "wand-kuehlen"},
     {Bitmap::Rohr, "rohr"},
+    {Bitmap::Raumbauteil, "raum-hinzufuegen"},
     {Bitmap::Modul, "schnecke"},
     {Befehl::KreiseZeichnen, "kreise-zeichnen"},
     {Befehl::VerteilerZeichnen, "verteiler-zeichnen"},

@@ -33,21 +33,9 @@ CProElement& freierAnschluss(CProElement& sammler)
     return *anschluss;
 }
 
-/// The zones behind the reference take its place in the circuit.
-void lasseNachfolgerAufruecken(CRefKreisZone& referenz)
-{
-    CProElement* parent = referenz.getParent();
-    if (!parent)
-        return;
-    for (CProElement* nachfolger : referenz.children()) {
-        referenz.removeChild(nachfolger, false);
-        parent->insertChild(nachfolger);
-    }
-}
-
 void entferneReferenz(CRefKreisZone& referenz)
 {
-    lasseNachfolgerAufruecken(referenz);
+    referenz.lasseNachfolgerAufruecken();
     destroyElement(&referenz);
 }
 
@@ -138,7 +126,7 @@ bool CKreisZone::anbinden(CProElement* ziel, bool leereAnschluesseEntfernen, boo
     } else if (ziel->isBelow(referenz)) {
         if (!referenz->getParent())
             return false;
-        lasseNachfolgerAufruecken(*referenz);
+        referenz->lasseNachfolgerAufruecken();
         ziel->insertChild(referenz);
     } else if (!haengtSchonRichtig(*this, *referenz, *ziel)) {
         // Even when it removes itself, the former connection can be read until the command ends.

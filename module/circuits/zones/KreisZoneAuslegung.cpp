@@ -1,6 +1,7 @@
 #include "circuits/zones/KreisZone.h"
 
 #include "circuits/connections/KreisEingang.h"
+#include "circuits/editing/KreisGrenzen.h"
 #include "circuits/editing/ZonenVerketten.h"
 #include "circuits/hydraulics/Druckverlust.h"
 #include "circuits/hydraulics/Pumpe.h"
@@ -99,8 +100,6 @@ void CKreisZone::teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall)
 {
     constexpr double kKuerzesterKreis = 6;
     constexpr double kKleinsteFlaeche = 1;
-    // No real surface needs more. The check reports the circuits that are still too long then.
-    constexpr int kMeisteKreise = 1000;
 
     CKreisEingang* anschluss = getKreisEingang();
     const CElexVerteiler* verteiler =
@@ -135,7 +134,7 @@ void CKreisZone::teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall)
     };
 
     int kreise = 1;
-    while (!genuegtTeilungIn(kreise) && kreise < kMeisteKreise)
+    while (!genuegtTeilungIn(kreise) && kreise < kMaxKreiseJeFlaeche)
         ++kreise;
     for (; kreise > 1; --kreise)
         fuegeZoneInKetteHinzu(this);

@@ -221,3 +221,13 @@ void CRefKreisZone::onRemoved()
         zone->loescheErgebnisse(true);
     }
 }
+
+void CRefKreisZone::lasseNachfolgerAufruecken()
+{
+    if (!getParent())
+        return;
+    for (CProElement* nachfolger : children()) {
+        removeChild(nachfolger, false);
+        getParent()->insertChild(nachfolger);
+    }
+}

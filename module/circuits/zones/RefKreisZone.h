@@ -32,6 +32,9 @@ public:
     /// Appends the partners of the same zones in return order.
     void aktualisiereRuecklaufZonen(ZonenListe& liste);
 
+    /// Hands the references below it to its parent.
+    void lasseNachfolgerAufruecken();
+
     CString getStorageKey() const override { return "RefKZ"; }
     ProNodePtr saveToNode() override;
     bool readAttributes(const CProAttribut& record, LadeArt art) override;

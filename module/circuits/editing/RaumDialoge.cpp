@@ -1,0 +1,7 @@
+#include "circuits/editing/RaumDialoge.h"
+
+RaumDialoge& raumDialoge()
+{
+    static RaumDialoge dialoge;
+    return dialoge;
+}

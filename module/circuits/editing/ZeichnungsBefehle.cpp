@@ -1,0 +1,7 @@
+#include "circuits/editing/ZeichnungsBefehle.h"
+
+ZeichnungsBefehle& zeichnungsBefehle()
+{
+    static ZeichnungsBefehle befehle;
+    return befehle;
+}
