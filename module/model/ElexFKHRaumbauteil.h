@@ -164,9 +164,14 @@ public:
 
     // Exchange with the drawing
 
-    std::unique_ptr<CNode> metadatenBaumErstellen(bool mitAttributen, bool mitErweitertenDaten, bool mitZeichnung);
-    std::unique_ptr<CNode> cadUpdateBaumErstellen(const std::vector<CProElement*>& elemente, unsigned flags);
-    void cadAntwortLesen(CNode& antwort, unsigned flags);
+    /// `teile` are MetadatenTeil bits; a laying area has no extended data.
+    std::unique_ptr<CNode> metadatenBaumErstellen(unsigned teile) const;
+    /// The tree that updates, draws or deletes the laying area, with those of the listed zones and openings.
+    /// `flags` are CadUpdateFlags.
+    std::unique_ptr<CNode> cadUpdateBaumErstellen(const std::vector<CProElement*>& elemente, unsigned flags) const;
+    /// Takes over what the flags ask for from the answer to such a tree, for its zones and openings too.
+    void cadAntwortLesen(const CNode& antwort, unsigned flags);
+    /// Fetches areas and connections and recalculates, and only then sends what follows from them. Always true.
     bool cadAktualisieren(const std::vector<CProElement*>& elemente, bool kuehlung, unsigned flags);
 
     bool readAttribute(const CProAttribut& record) override;

@@ -65,8 +65,10 @@ public:
 
     // Exchange with the drawing
 
+    /// With attributes and extended data; null without an element.
     std::unique_ptr<CNode> metadatenBaumErstellen();
     void inCadZeichnen(bool neuZeichnen);
+    /// Appends the keys and values of a label from a metadata tree.
     static void etikettTexteLesen(QStringList& lines, const CNode& baum);
     static void etikettenErstellen(bool andererSchluessel);
 
@@ -75,6 +77,7 @@ public:
     bool queryWert(int wertId, double& wert) const override;
     bool calculate(int phase) override;
     bool addToMaterialList(CProElement* element) override;
+    void getLabelLines(QStringList& lines) override;
     void setModified() override;
 
 private:

@@ -150,8 +150,7 @@ void cadEtikettVorbereiten()
     cadEtikettFormatSetzen({}, {});
 }
 
-bool cadEtikettEinfuegen(const QString& blockDatei, QString& handle, const QStringList& zeilen, int /*option*/,
-                         const QString& /*kontext*/, bool /*kreisEtikett*/)
+bool cadEtikettEinfuegen(const QString& blockDatei, QString& handle, const QStringList& zeilen)
 {
     const CadLabel label{handle, blockDatei, zeilen, connection.labelLayer, connection.labelColour};
     return takeOver(exchange([&](CCadSide& side) { return side.placeLabel(label); }), handle);

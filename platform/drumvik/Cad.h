@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-struct CProNodeBase;
-
 /// What picking and resolving a handle answer when they found a drawing object.
 inline constexpr int kCadOk = 5100;
 
@@ -67,8 +65,7 @@ void cadEtikettFormatSetzen(const QString& layer, const QString& farbe);
 void cadEtikettVorbereiten();
 /// Places a label block, or replaces the one that `handle` names. The lines are keys and values in turn.
 /// On success `handle` names the placed label.
-bool cadEtikettEinfuegen(const QString& blockDatei, QString& handle, const QStringList& zeilen, int option,
-                         const QString& kontext, bool kreisEtikett);
+bool cadEtikettEinfuegen(const QString& blockDatei, QString& handle, const QStringList& zeilen);
 /// False when the label is gone.
 bool cadEtikettAktualisieren(const QString& handle, const QStringList& zeilen);
 

@@ -84,7 +84,7 @@ void CHtProjekt::felder(CProAttBase io)
     std::vector<int> module(m_aktiveModule.begin(), m_aktiveModule.end());
     std::vector<CString> keys(datensaetze.begin(), datensaetze.end());
     io(nextId, mitWohnungen, mitGebaeudeteil, normAussenTemperatur, erdreichTemperatur, zulaessigeUnterdeckung,
-       zulaessigeUeberdeckung, module, keys);
+       zulaessigeUeberdeckung, module, keys, cadEinstellungen.etikettLayer, cadEinstellungen.etikettFarbe);
     if (!io.isReading())
         return;
     m_nextId = std::max(m_nextId, std::min(nextId, kHoechsteId));

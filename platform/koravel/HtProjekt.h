@@ -12,6 +12,13 @@
 
 class CVarTabelle;
 
+/// How the project wants its labels in the drawing. Without a layer, the module's configuration decides.
+struct CadEinstellungen
+{
+    CString etikettLayer;
+    CString etikettFarbe;
+};
+
 /// The open project, and the root of its tree. Its children are the component catalogue, the building and the heat
 /// generator.
 class CHtProjekt : public CProElement
@@ -30,6 +37,7 @@ public:
     double zulaessigeUeberdeckung = 10; ///< % of a room's load
     QStringList datensaetze;            ///< see registerProjektDatensatz
     std::vector<CPruefMeldung> pruefliste;
+    CadEinstellungen cadEinstellungen;
 
     CHtProjekt();
     ~CHtProjekt() override;
@@ -55,6 +63,13 @@ public:
     double getErdreichTemperatur() const { return erdreichTemperatur; }
     /// The version of the host that wrote the file; 0 for a project that was not read from one.
     int getDateiVersion() const { return m_dateiVersion; }
+
+    const CadEinstellungen& getCadEinstellungen() const { return cadEinstellungen; }
+    /// Whether those settings hold for labels on the storey at this position, counted from 1; 0 for no storey.
+    bool projektEtikettEinstellungAktiv(int geschossPosition) const
+    {
+        return geschossPosition > 0 && !cadEinstellungen.etikettLayer.isEmpty();
+    }
 
     /// Whether there are changes to save.
     bool isModified() const { return m_modified; }

@@ -81,6 +81,11 @@ CNode* CNode::FindChild(const QString& name) const
     return found == m_children.end() ? nullptr : found->get();
 }
 
+void CNode::DeleteLeaves(const QString& name)
+{
+    std::erase_if(m_leaves, [&](const CLeaf& leaf) { return leaf.GetName() == name; });
+}
+
 const CLeaf* CNode::FindLeaf(const QString& name) const
 {
     const auto found = std::ranges::find(m_leaves, name, &CLeaf::GetName);

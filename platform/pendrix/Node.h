@@ -69,6 +69,7 @@ public:
         (leaf.AddValue(values), ...);
         return leaf;
     }
+    void DeleteLeaves(const QString& name);
     const CLeaf* FindLeaf(const QString& name) const;
     const std::vector<CLeaf>& GetLeaves() const { return m_leaves; }
 

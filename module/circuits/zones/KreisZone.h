@@ -15,6 +15,7 @@ class CBauteilElementFHK;
 class CElexFKHRaumbauteil;
 class CKreisEingang;
 class CKreisZone;
+class CNode;
 class CRefKreisZone;
 struct CFBHRasterdaten;
 
@@ -167,6 +168,20 @@ public:
     void berechnen(CBauteilElementFHK* bauteil, bool kuehlfall);
     /// Divides the zone into as many equal circuits as the limits of the system ask for.
     void teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall);
+
+    // Exchange with the drawing
+
+    /// `teile` are MetadatenTeil bits.
+    std::unique_ptr<CNode> metadatenBaumErstellen(unsigned teile) const;
+    /// The tree that updates, draws or deletes the pipe area; `flags` are CadUpdateFlags. Null when results are asked
+    /// of a zone whose reference hangs below no connection.
+    std::unique_ptr<CNode> pipeAreaBaumErstellen(unsigned flags) const;
+    /// Takes over what the flags ask for from the answer to such a tree.
+    void cadAntwortLesen(const CNode& pipeArea, unsigned flags);
+    /// Places the zone's label, which holds the values of both cases, or replaces it. False when none was placed.
+    bool etikettInCad();
+    /// Appends the keys and values of the label from the attributes of the zone's metadata tree.
+    void etikettTexteLesen(QStringList& zeilen, const CNode& attributes) const;
 
     CString getStorageKey() const override { return "KreisZone"; }
     ProNodePtr saveToNode() override;

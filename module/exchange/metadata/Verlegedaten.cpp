@@ -1,0 +1,62 @@
+#include "exchange/metadata/Verlegedaten.h"
+
+#include "circuits/zones/KreisZone.h"
+#include "koravel/CadKeys.h"
+#include "model/ElexFKHRaumbauteil.h"
+#include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/KatalogSpalten.h"
+#include "ombrell/Katalog.h"
+#include "pendrix/Format.h"
+#include "pendrix/Node.h"
+
+namespace {
+
+constexpr double kMillimeterProZentimeter = 10;
+
+CString blockDatei(const MatZeile& modul)
+{
+    const CString name = modul.text(ModulSpalte::Block).value_or(CString());
+    if (!name.isEmpty())
+        return name + ".dwg";
+    const CString tabelle = matGetLinkKey(modul.table);
+    return Format("%s\\%s_%s.dwg", tabelle, tabelle, matGetRecordKey(modul.record));
+}
+
+} // namespace
+
+AufbauHoehen getAufbauHoehen(const CKreisZone& zone)
+{
+    const CBauteilElementFHK* bauteil = zone.getBauteilElement();
+    if (!bauteil)
+        return {};
+    const CElexFKHRaumbauteil& flaeche = *zone.getRaumbauteilDaten();
+    const double daemmung = bauteil->getSchichtaufbauWertA(flaeche.daemmFall, flaeche.daemmOption);
+    const double rohrschicht = bauteil->getSchichtaufbauWertB(flaeche.daemmFall, flaeche.daemmOption);
+    return {daemmung, rohrschicht, daemmung + rohrschicht - bauteil->aufbau.ueberdeckung.dicke};
+}
+
+bool istModulSystem(const CKreisZone& zone)
+{
+    const CBauteilElementFHK* bauteil = zone.getBauteilElement();
+    return bauteil && bauteil->getVerlegeArt() == VerlegeArt::Module;
+}
+
+void addModulWerte(CLeaf& leaf, const CKreisZone& zone)
+{
+    const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
+    leaf.AddValue(zone.laenge).AddValue(zone.breite);
+    leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert1).value_or(0));
+    leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert2).value_or(0));
+    leaf.AddValue(Format("%sSupport\\FlhkPlatten\\%s", matDataFolder(), blockDatei(modul)));
+}
+
+CString getRasterText(const CKreisZone& zone, const CString& muster)
+{
+    const CFBHRasterdaten& raster = zone.getSystemDaten();
+    return raster.name.isEmpty() ? Format(muster, raster.verlegeabstand / kMillimeterProZentimeter) : raster.name;
+}
+
+CString getPipeAreaKey(const CKreisZone& zone)
+{
+    return tavStrUtil::SubStrLeftFromFirstOccurence(getElementCADKey(&zone), u'|');
+}

@@ -1,0 +1,165 @@
+#include "exchange/sync/KreisZonenUebernahme.h"
+
+#include "circuits/connections/KreisEingang.h"
+#include "circuits/editing/ZonenVerketten.h"
+#include "circuits/zones/KreisZone.h"
+#include "circuits/zones/RefKreisZone.h"
+#include "exchange/metadata/Verlegedaten.h"
+#include "exchange/sync/ZonenWerte.h"
+#include "frame/ElementTyp.h"
+#include "frame/Numeric.h"
+#include "koravel/CadKeys.h"
+#include "model/ElexFKHProjekt.h"
+#include "model/ElexFKHRaum.h"
+#include "model/ElexFKHRaumbauteil.h"
+#include "model/buildup/BauteilElementFHK.h"
+#include "pendrix/Node.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A drawn pipe shorter than this share of the computed length is taken for a sketch.
+constexpr double kKleinsterGezeichneterAnteil = 0.2;
+
+/// In m.
+struct Rohrlaengen
+{
+    double zone = 0;
+    double partner = 0;
+
+    double gesamt() const { return zone + partner; }
+};
+
+/// A length, or an area, is never negative.
+double mass(const CNode& node, const CString& name)
+{
+    return std::max(node.GetDblLeafValue(name), 0.0);
+}
+
+Rohrlaengen rohrlaengen(const CKreisZone& zone, const Rohrlaengen& gezeichnet)
+{
+    const CFBHRasterdaten& raster = zone.getSystemDaten();
+    const double flaeche = zone.flaechenFaktor * zone.flaeche;
+    const double ausAbstand = raster.verlegeabstand > 0 ? flaeche * kMillimeterProMeter / raster.verlegeabstand : 0;
+    const bool gezeichneteGelten = zone.istZuleitung() || CElexFKHProjekt::aktuell()->cadGezeichneteRohrlaengen;
+    if (gezeichneteGelten && gezeichnet.gesamt() >= kKleinsterGezeichneterAnteil * ausAbstand)
+        return gezeichnet;
+
+    const bool ausKatalog = raster.rohrProQm > 0 && !zone.istZuleitung();
+    const double gesamt = roundToDecimals(ausKatalog ? flaeche * raster.rohrProQm : ausAbstand, 2);
+    const double anteil = gesamt * divideOrZero(gezeichnet.zone, gezeichnet.gesamt());
+    return {anteil, gesamt - anteil};
+}
+
+void setzeRohrlaenge(CKreisZone& teil, double anteil, double gesamt)
+{
+    teil.rohrlaenge = gesamt;
+    teil.rohrlaengeAnteil = anteil;
+    teil.rohrlaengeFest = true;
+}
+
+void setzeVerlegung(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CNode& node)
+{
+    zone.verlegemuster = static_cast<enVerlegemuster>(node.GetIntLeafValue("pipeLayout"));
+    zone.systemIndex = bauteil.findRasterZuAbstand(node.GetDblLeafValue("pipeSpacing"));
+    zone.abstandFest = true;
+    zone.flaeche = mass(node, "area");
+    zone.flaecheFest = true;
+    uebernehmeModul(zone, bauteil, node.GetStrLeafValue("systemKey"));
+
+    const Rohrlaengen laengen = rohrlaengen(zone, {mass(node, "pipeLen1"), mass(node, "pipeLen2")});
+    CKreisZone& partner = zone.erzeugePartner();
+    partner.systemIndex = zone.systemIndex;
+    setzeRohrlaenge(zone, laengen.zone, laengen.gesamt());
+    setzeRohrlaenge(partner, laengen.partner, laengen.gesamt());
+    zone.berechneRohrlaenge();
+}
+
+CKreisZone* cadKreisZoneAnlegen(const CNode& node)
+{
+    CProElement* raumbauteil = findElementByCADKey(node.GetStrLeafValue("isoAreaId"));
+    if (!CElexFKHRaumbauteil::bauteilElementVon(raumbauteil))
+        return nullptr;
+    const CElexFKHRaum* raum = CElexFKHRaum::von(raumbauteil->getParentOfType(ElementTyp::Raum));
+    if (!raum)
+        return nullptr;
+
+    auto* zone = createElement<CKreisZone>();
+    saveElementCADKey(zone, node.GetStrLeafValue("elementId"));
+    zone->nummer = raum->getAnzahlKreiszonen() + 1;
+    zone->setKreisTypAusSchluessel(node.GetStrLeafValue("zoneType"));
+    raumbauteil->insertChild(zone);
+    return zone;
+}
+
+/// Whether the zone has a connection of the manifold to itself, apart from the zones behind it.
+bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler)
+{
+    const CKreisEingang* eingang = zone.getKreisEingang();
+    return eingang && eingang->isChildOf(&verteiler) && eingang->getChildCount() == 1 &&
+           eingang->hatKind(zone.getReferenz());
+}
+
+} // namespace
+
+CKreisZone* CKreisZonenUebernahme::cadKreisZoneUebernehmen(const CNode& node)
+{
+    CProElement* bekannt = findElementByCADKey(node.GetStrLeafValue("elementId"));
+    CKreisZone* zone = bekannt ? elementCast<CKreisZone>(bekannt) : cadKreisZoneAnlegen(node);
+    if (zone)
+        cadKreisZoneDatenSetzen(*zone, node, !bekannt);
+    return zone;
+}
+
+void CKreisZonenUebernahme::cadKreisZoneDatenSetzen(CKreisZone& zone, const CNode& node, bool neu)
+{
+    const CBauteilElementFHK* bauteil = zone.getBauteilElement();
+    if (!bauteil)
+        return;
+    setzeVerlegung(zone, *bauteil, node);
+    if (!verbinde(zone, node) && neu)
+        teileFlaecheInZonen({&zone}, Verkettung::Einzeln);
+    zone.cadText = zone.getSystemKey();
+    zone.setModified();
+}
+
+bool CKreisZonenUebernahme::verbinde(CKreisZone& zone, const CNode& node)
+{
+    CProElement* ziel = findElementByCADKey(node.GetStrLeafValue("conElementId"));
+    if (!ziel || ziel == &zone)
+        return false;
+    if (ziel->getTyp() == ElementTyp::Verteiler)
+        verbindeMitVerteiler(zone, *ziel, node.GetIntLeafValue("conAnsNr"));
+    else if (ziel->getVerknuepftesElement(ElementTyp::RefKreisZone) || elementCast<CKreisEingang>(ziel))
+        verbindeHinter(zone, *ziel);
+    else
+        return false;
+    return true;
+}
+
+void CKreisZonenUebernahme::verbindeMitVerteiler(CKreisZone& zone, CProElement& verteiler, int anschlussNummer)
+{
+    // Zones without an outlet number do not share one.
+    if (anschlussNummer >= 1) {
+        const auto [erste, frei] = cadAnschlussZonen.try_emplace({verteiler.getId(), anschlussNummer}, &zone);
+        if (!frei) {
+            verbindeHinter(zone, *erste->second);
+            return;
+        }
+    }
+    // Connecting anew would lose the connection's feed length, room, control and name.
+    if (!hatEigenenAnschluss(zone, verteiler))
+        zone.anbinden(&verteiler);
+    setzeAnschlussNummer(zone.getKreisEingang(), anschlussNummer);
+}
+
+void CKreisZonenUebernahme::verbindeHinter(CKreisZone& zone, CProElement& ziel)
+{
+    const auto kette = cadAnschlussKetten.find(&ziel);
+    CProElement* davor = kette == cadAnschlussKetten.end() ? &ziel : kette->second;
+    const CProElement* referenz = davor->getVerknuepftesElement(ElementTyp::RefKreisZone);
+    if (!referenz || !referenz->hatKind(zone.getReferenz()))
+        zone.anbinden(davor);
+    cadAnschlussKetten[davor] = &zone;
+}

@@ -1,0 +1,53 @@
+#include "exchange/sync/ZonenWerte.h"
+
+#include "circuits/connections/KreisEingang.h"
+#include "circuits/zones/KreisZone.h"
+#include "exchange/sync/SystemKeyWert.h"
+#include "frame/ElementTyp.h"
+#include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/KatalogSpalten.h"
+#include "ombrell/Katalog.h"
+
+#include <algorithm>
+
+bool uebernehmeModul(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CString& systemKey)
+{
+    const CString tabellenName = tavStrUtil::GetSubStr(systemKey, SystemKeyWert::Tabelle, u':');
+    const CString modulKey = tavStrUtil::GetSubStr(systemKey, SystemKeyWert::Datensatz, u':');
+    if (zone.istZuleitung() || tabellenName.isEmpty() || modulKey.isEmpty())
+        return false;
+    CMatTable* tabelle = matTable(bauteil.getTabelle("Modulabmessungen"), tabellenName);
+    if (!tabelle)
+        return false;
+
+    zone.modulTabelle = tabelle;
+    zone.modulDatensatz = matFindRecord(modulKey);
+    const MatZeile modul = matRow(tabelle, zone.modulDatensatz, zone.modulZeile);
+    zone.laenge = modul.zahl(ModulSpalte::Laenge).value_or(zone.laenge);
+    zone.breite = modul.zahl(ModulSpalte::Breite).value_or(zone.breite);
+    zone.moduleInt = modul.ganzzahl(ModulSpalte::DruckverlustModell).value_or(zone.moduleInt);
+    int spalte = ModulSpalte::ErsterModellWert;
+    for (double& wert : zone.moduleValues)
+        wert = modul.zahl(spalte++).value_or(wert);
+    setzeModulFlaechenFaktor(zone);
+    return true;
+}
+
+void setzeModulFlaechenFaktor(CKreisZone& zone)
+{
+    const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
+    const double modulFlaeche = modul.zahl(ModulSpalte::WirksameFlaeche).value_or(0);
+    if (modulFlaeche > 0 && zone.flaeche > 0)
+        zone.flaechenFaktor = std::min(modulFlaeche / zone.flaeche, 1.0);
+}
+
+void setzeAnschlussNummer(CKreisEingang* eingang, int nummer)
+{
+    const CProElement* verteiler = eingang ? eingang->getParent() : nullptr;
+    if (nummer < 1 || !verteiler || verteiler->getTyp() != ElementTyp::Verteiler || eingang->nummer == nummer)
+        return;
+    const std::vector<CKreisEingang*> eingaenge = verteiler->children<CKreisEingang>();
+    if (const auto belegt = std::ranges::find(eingaenge, nummer, &CProElement::nummer); belegt != eingaenge.end())
+        (*belegt)->setNummer(eingang->nummer);
+    eingang->setNummer(nummer);
+}
