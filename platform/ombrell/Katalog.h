@@ -171,7 +171,8 @@ private:
 /// stored as SVG or PNG whatever extension its name has.
 CString matResolveImage(const CString& name);
 /// Looks for `name` + `extension` in `folder` of the data sets, the current one first, then of the catalogue's data
-/// folder. `out` gets the file, or the name searched for when there is none.
+/// folder. `out` gets the file, or the name searched for when there is none. A drawing may be stored as DXF in place
+/// of DWG.
 int matFindDataFile(CString& out, const CString& name, const CString& folder, const CString& extension);
 /// The catalogue's data folder, with a closing separator. It holds the data sets and "Support".
 CString matDataFolder();

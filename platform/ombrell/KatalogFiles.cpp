@@ -42,6 +42,8 @@ int matFindDataFile(CString& out, const CString& name, const CString& folder, co
     bases << matDataFolder();
     for (const CString& base : bases) {
         out = existingFile(base + folder, file);
+        if (out.isEmpty() && extension.compare(".dwg", Qt::CaseInsensitive) == 0)
+            out = existingFile(base + folder, name + ".dxf");
         if (!out.isEmpty())
             return kMatOk;
     }

@@ -24,8 +24,12 @@ int CFkhBauteilElementGruppe::getBildIndex() const
 
 CProElement* CFkhBauteilElementGruppe::insertChild(CProElement* child, int index)
 {
-    if (child)
-        return CBauteilElementGruppe::insertChild(child, index);
+    if (child) {
+        CProElement* eingefuegt = CBauteilElementGruppe::insertChild(child, index);
+        // At once, or the project would be saved differently after it has been read again.
+        refreshState();
+        return eingefuegt;
+    }
 
     const auto& dialog = katalogDialoge().neuesSystemBauteil;
     if (!dialog)

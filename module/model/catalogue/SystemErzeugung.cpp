@@ -1,11 +1,11 @@
 #include "model/catalogue/SystemErzeugung.h"
 
 #include "frame/Numeric.h"
+#include "koravel/views/HinweisDlg.h"
 #include "model/buildup/BauteilVarianten.h"
 #include "model/buildup/KatalogSpalten.h"
 #include "model/catalogue/FkhBauteilElementGruppe.h"
 #include "pendrix/Translation.h"
-#include "pendrix/User.h"
 
 namespace {
 
@@ -91,8 +91,6 @@ void baueSchichten(CBauteilElementFHK& element, CMatTable* schichten, MatRecord 
 {
     element.createSchichtaufbau(schichten, rohr);
     element.leseDaemmung();
-    if (CHtSchicht* rohrSchicht = element.schichtaufbau->findEingebettet(SchichtArt::Rohr))
-        rohrSchicht->waehleAlternative({}, rohr, rohrSchicht->getDicke());
     element.loadRohrdaten(rohr, false);
 
     if (const MatRecord ringRohr = matRow(matTable(schichten, "ZuleitungsRohre"), matFindRecord("RING")).verweis(0))
@@ -157,7 +155,7 @@ CBauteilElementFHK* createSystemBauteil(CMatTable* gruppe, MatRecord system, Mat
     ziel.insertChild(element);
     // Only now: the notice is modal, and the project frees elements without a parent between commands.
     if (!element->systemText.isEmpty())
-        showMessage(CTranslationManager::GetDataText(element->systemText));
+        CHtHinweisDlg::zeigeHinweis(CTranslationManager::GetDataText(element->systemText));
     return element;
 }
 
