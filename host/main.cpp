@@ -1,1 +1,6 @@
-int main() {}
+#include "Program.h"
+
+int main(int argc, char** argv)
+{
+    return runProgram(argc, argv, SOLVANTO_VERSION);
+}

@@ -23,11 +23,6 @@ CString BatchUser::chooseFromMenu(const std::vector<MenuItem>&, std::optional<QP
     return {};
 }
 
-CString BatchUser::chooseFile(const FileRequest& request)
-{
-    return request.save ? CString() : m_file;
-}
-
 QStringList BatchUser::choose(const Choice& choice)
 {
     if (choice.preselected.isEmpty())

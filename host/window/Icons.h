@@ -8,5 +8,5 @@ class CProElement;
 QIcon hostIcon(const QString& name);
 
 /// The icon of a kind of element: the module's image for its types, the program's for the host's.
-QIcon elementTypeIcon(int type);
+QIcon elementTypeIcon(int type, int componentKind = 0);
 QIcon elementIcon(const CProElement& element);

@@ -45,7 +45,7 @@ CString table(QStringList lines, bool withHeading)
 ResultPane::ResultPane()
 {
     setFrameShape(QFrame::NoFrame);
-    setPlaceholderText("Zu diesem Element gibt es keine Ergebnisse."_tr);
+    setPlaceholderText("Diese Seite zeigt keine Ergebnisse."_tr);
     document()->setDocumentMargin(8);
     document()->setDefaultStyleSheet(".heading, .value { font-weight: 600; } .value { white-space: pre; }"
                                      ".unit { color: #66727e; padding-left: 6px; } .gap { font-size: 4px; }");

@@ -82,6 +82,8 @@ public:
     virtual void onModifiedChanged() {}
     /// The open project is about to be freed: let go of its elements.
     virtual void onProjektClosing() {}
+    /// Lets the user edit the host's own values of the element; true when confirmed.
+    virtual bool onBearbeiteElement(CProElement& /*element*/) { return false; }
 };
 
 /// Null for none.

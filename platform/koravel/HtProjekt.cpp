@@ -56,8 +56,10 @@ void CHtProjekt::setMitWohnungen(bool an)
 
 void CHtProjekt::setModified(bool modified)
 {
-    if (modified)
+    if (modified) {
+        ++m_aenderungsStand;
         CStListeManager::setNeedToRecalc();
+    }
     if (std::exchange(m_modified, modified) != modified)
         hostListener().onModifiedChanged();
 }
@@ -85,6 +87,7 @@ void CHtProjekt::felder(CProAttBase io)
     std::vector<CString> keys(datensaetze.begin(), datensaetze.end());
     io(nextId, mitWohnungen, mitGebaeudeteil, normAussenTemperatur, erdreichTemperatur, zulaessigeUnterdeckung,
        zulaessigeUeberdeckung, module, keys, cadEinstellungen.etikettLayer, cadEinstellungen.etikettFarbe);
+    io.list(raumVorlagen, [&io](CRaumVorlage& vorlage) { io(vorlage.name, vorlage.breite, vorlage.laenge); });
     if (!io.isReading())
         return;
     m_nextId = std::max(m_nextId, std::min(nextId, kHoechsteId));

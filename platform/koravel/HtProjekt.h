@@ -19,6 +19,14 @@ struct CadEinstellungen
     CString etikettFarbe;
 };
 
+/// Measures that the user keeps for rooms that recur, in m.
+struct CRaumVorlage
+{
+    CString name;
+    double breite = 0;
+    double laenge = 0;
+};
+
 /// The open project, and the root of its tree. Its children are the component catalogue, the building and the heat
 /// generator.
 class CHtProjekt : public CProElement
@@ -36,6 +44,7 @@ public:
     double zulaessigeUnterdeckung = 5;  ///< % of a room's load
     double zulaessigeUeberdeckung = 10; ///< % of a room's load
     QStringList datensaetze;            ///< see registerProjektDatensatz
+    std::vector<CRaumVorlage> raumVorlagen;
     std::vector<CPruefMeldung> pruefliste;
     CadEinstellungen cadEinstellungen;
 
@@ -74,6 +83,8 @@ public:
     /// Whether there are changes to save.
     bool isModified() const { return m_modified; }
     void setModified(bool modified = true);
+    /// Grows each time the project is marked modified.
+    std::uint64_t getAenderungsStand() const { return m_aenderungsStand; }
     /// Changes with every insertion into the tree and every removal, and differs from project to project.
     std::uint64_t getBaumStand() const { return m_baumStand; }
     /// True while the project is being read or set up.
@@ -113,6 +124,7 @@ private:
     CCadKeyIndex m_cadKeys;
     std::set<int> m_aktiveModule;
     std::uint64_t m_baumStand = 0;
+    std::uint64_t m_aenderungsStand = 0;
     int m_nextId = 1;
     int m_dateiVersion = 0;
     bool m_modified = false;

@@ -1,6 +1,7 @@
 #include "exchange/web/WebAuslegung.h"
 
 #include "frame/Numeric.h"
+#include "model/buildup/DaemmungTabelle.h"
 #include "pendrix/Files.h"
 #include "pendrix/Json.h"
 #include "pendrix/Translation.h"
@@ -36,12 +37,10 @@ struct Felder
     }
 };
 
-/// The file counts the insulation cases from 0, and whatever it does not know borders on outside air.
+/// The file counts the insulation cases from 0; a floor of any other case borders on outside air.
 int daemmTyp(int fall)
 {
-    constexpr int kAussenluft = 3;
-    constexpr int kErdreich = 4;
-    return (fall < 0 || fall > kErdreich ? kAussenluft : fall) + 1;
+    return fall >= 0 && fall < std::ssize(DaemmFall::Alle) ? DaemmFall::Alle[fall] : DaemmFall::Aussenluft;
 }
 
 double last(Felder raum)

@@ -15,7 +15,7 @@ struct WebRaum
     double temperatur = 0; ///< °C
     double last = 0;       ///< W
     bool bad = false;
-    int daemmTyp = 0; ///< 1 g, 2 n, 3 u, 4 a, 5 e
+    int daemmTyp = 0; ///< see DaemmFall
     int daemmOption = 0;
     double temperaturGegenseite = 0; ///< °C
     double belagWiderstand = 0;      ///< m²K/W

@@ -1,0 +1,143 @@
+#include "ui/support/WindowTest.h"
+
+#include "window/Appearance.h"
+#include "window/ResultPane.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QSettings>
+
+WindowTest::WindowTest()
+{
+    [[maybe_unused]] static const bool styled = (applyAppearance(), true);
+    QSettings().clear();
+    openWindow();
+}
+
+void WindowTest::openWindow()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1366, 768);
+    m_window->show();
+    m_window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    settle();
+}
+
+void WindowTest::restart()
+{
+    m_window.reset();
+    startModule();
+    openWindow();
+}
+
+void WindowTest::openExample(const CString& path)
+{
+    EXPECT_TRUE(window().openFile(sourcePath(path))) << user.messages.join(u'\n').toStdString();
+    settle();
+}
+
+void WindowTest::settle()
+{
+    // A refresh may ask for another one.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        processPendingUpdates();
+    }
+    window().updateActions();
+}
+
+void WindowTest::refresh()
+{
+    updateProjektBaum();
+    updateAllViews();
+    settle();
+}
+
+bool WindowTest::select(CProElement* element)
+{
+    settle();
+    const bool selected = window().selectElement(*element);
+    settle();
+    return selected;
+}
+
+bool WindowTest::showTab(const CString& title)
+{
+    const bool shown = window().pages().showTab(title);
+    settle();
+    return shown;
+}
+
+void WindowTest::showCase(int modul)
+{
+    const bool cooling = modul == Modul::Kuehlen;
+    if (!projekt()->isModulAktiv(modul))
+        trigger(cooling ? "switchCooling" : "switchHeating");
+    trigger(cooling ? "showCooling" : "showHeating");
+}
+
+void WindowTest::enter(QWidget* edit, const CString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->window()->activateWindow();
+    edit->setFocus();
+    settle();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    // QTest::keyClicks knows only ASCII.
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, CString(letter), Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    settle();
+}
+
+void WindowTest::click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    // A check box may be wider than what reacts to a click.
+    const bool hasMark = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, hasMark ? QPoint(8, widget->height() / 2) : QPoint());
+    settle();
+}
+
+bool WindowTest::isOffered(int command)
+{
+    settle();
+    const QAction* action = window().action(CString::number(command));
+    return action && action->isVisible();
+}
+
+bool WindowTest::isEnabled(int command)
+{
+    return isOffered(command) && window().action(CString::number(command))->isEnabled();
+}
+
+bool WindowTest::trigger(const CString& name)
+{
+    settle();
+    QAction* action = window().action(name);
+    if (!action || !action->isVisible() || !action->isEnabled())
+        return false;
+    action->trigger();
+    settle();
+    return true;
+}
+
+CString WindowTest::resultText() const
+{
+    return window().findChild<QTextBrowser*>("results")->toPlainText().simplified();
+}
+
+void WindowTest::screenshot(const CString& name, QWidget* widget)
+{
+    const CString folder = qEnvironmentVariable("SOLVANTO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    if (!widget)
+        settle();
+    QDir().mkpath(folder);
+    (widget ? widget : &window())->grab().save(QDir(folder).filePath(name + ".png"));
+}
