@@ -1,0 +1,97 @@
+// One room of 12 m² on the reference system at a spacing of 150 mm (80 m of pipe), worked out by hand.
+//
+// EN 1264-2, type A, s_u = 45 mm, λ_E = 1.2 W/(mK), D = 17 mm:  K_H = 6.7 · a_B · a_T^-1 · a_D^-0.75
+// is 5.5942 without covering and 2.8512 at 0.15 m²K/W; 1/K_H is linear in the covering's resistance.
+
+#include "module/support/DesignTest.h"
+
+namespace {
+
+class HandCalculation : public DesignTest
+{
+protected:
+    HandCalculation()
+    {
+        connection->heizFall = {.spreizung = 8, .spreizungFest = true};
+        connection->kuehlFall = {.spreizung = 3, .spreizungFest = true};
+    }
+
+    Raum* room = addRoom("Wohnen", 4, 3, 600);
+    CProElement* manifold = addManifold(40, 16);
+    CKreisZone* zone = addZone(addSurface(room), manifold, {.area = 12, .spacing = 150});
+    CKreisEingang* connection = zone->getKreisEingang();
+};
+
+} // namespace
+
+TEST_F(HandCalculation, Heating)
+{
+    EXPECT_THAT(calculate(), testing::IsEmpty());
+
+    const sKreisFallDaten& surface = zone->heizFall;
+    EXPECT_NEAR(surface.kH, 3.4083, 1e-4);                     // covering 0.10
+    EXPECT_NEAR(surface.uebertemperaturInnen, 15.6609, 1e-4);  // 8 / ln(20 / 12)
+    EXPECT_NEAR(surface.waermestromdichte, 53.377, 1e-3);      // K_H · Δθ_H
+    EXPECT_NEAR(surface.oberflaechenTemperatur, 25.086, 1e-3); // 20 + (q / 8.92)^(1 / 1.1)
+
+    const sAnschlussFallDaten& circuit = connection->heizFall;
+    EXPECT_NEAR(circuit.leistung, 640.52, 0.01);
+    EXPECT_NEAR(circuit.leistungNachUnten, 77.82, 0.01); // 12 · q · R_o / R_u with 0.1265 and 1.0411
+    EXPECT_NEAR(circuit.massenstrom, 77.149, 1e-3);      // (640.52 + 77.82) / (8 · 1.16389)
+    EXPECT_NEAR(circuit.geschwindigkeit, 0.1625, 1e-4);  // 13 mm at 36 °C
+    EXPECT_NEAR(circuit.reynoldszahl, 2912.3, 0.1);
+    EXPECT_NEAR(circuit.druckverlustKreis, 35.783, 1e-3); // λ = 0.04432
+    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 4.2);   // kvs 1.2
+    EXPECT_DOUBLE_EQ(connection->gesamtKreislaenge, 80);
+    EXPECT_NEAR(connection->wasserinhalt, 10.619, 1e-3);
+
+    // The only circuit needs kv = 0.07715 / √0.0042 = 1.19: the valve stays fully open.
+    EXPECT_EQ(connection->getVentileinstellungText(kHeating, true, true), "6 (1.3 l/min)");
+    EXPECT_NEAR(manifoldData(manifold).heizFall.leistungGesamt, 718.34, 0.01);
+    EXPECT_NEAR(manifoldData(manifold).heizFall.druckdifferenz, 35.783 + 4.2, 1e-3);
+    EXPECT_EQ(connection->kuehlFall.massenstrom, 0);
+}
+
+TEST_F(HandCalculation, Cooling)
+{
+    switchOnCooling(room, 250);
+    EXPECT_THAT(calculate(), testing::IsEmpty());
+
+    const sKreisFallDaten& surface = zone->kuehlFall;
+    EXPECT_NEAR(surface.kH, 2.7497, 1e-4);                   // a cooled floor adds 0.0613 to the covering
+    EXPECT_NEAR(surface.uebertemperaturInnen, 8.4110, 1e-4); // 3 / ln(10 / 7)
+    EXPECT_NEAR(surface.waermestromdichte, 23.127, 1e-3);
+    EXPECT_NEAR(surface.oberflaechenTemperatur, 22.442, 1e-3); // 26 - q / 6.5
+
+    const sAnschlussFallDaten& circuit = connection->kuehlFall;
+    EXPECT_NEAR(circuit.leistung, 277.53, 0.01);
+    EXPECT_NEAR(circuit.leistungNachUnten, 17.72, 0.01); // 12 · (q · 0.1485 + 24 - 26) / 0.9711
+    EXPECT_NEAR(circuit.massenstrom, 84.559, 1e-3);
+    EXPECT_NEAR(circuit.reynoldszahl, 2199.3, 0.1);
+    EXPECT_NEAR(circuit.druckverlustKreis, 28.084, 1e-3); // laminar, λ = 64 / Re
+    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 5.0);
+    EXPECT_EQ(connection->getVentileinstellungText(kCooling, true, true), "6 (1.4 l/min)");
+}
+
+TEST_F(HandCalculation, AFreeSpreadGivesTheRequiredOutput)
+{
+    connection->heizFall.spreizungFest = false;
+    designRoom(room);
+    calculate();
+
+    // 12 · 3.4083 · σ / ln(20 / (20 - σ)) = 600 W at σ = 9.616 K
+    EXPECT_NEAR(connection->heizFall.spreizung, 9.616, 0.05);
+    EXPECT_NEAR(connection->heizFall.leistung, 600, 1.5);
+}
+
+TEST_F(HandCalculation, TheValveOfAShorterCircuitTakesUpTheDifference)
+{
+    CKreisEingang* shorter =
+        addZone(addSurface(addRoom("Flur", 3, 2)), manifold, {.area = 6, .spacing = 150})->getKreisEingang();
+    shorter->heizFall = {.spreizung = 8, .spreizungFest = true};
+    calculate();
+
+    // 38.57 kg/h run laminar through 40 m and lose 4.44 mbar; kv = 0.03857 / √0.03554 = 0.205 is just above setting 2.
+    EXPECT_NEAR(shorter->heizFall.druckverlustKreis, 4.44, 0.01);
+    EXPECT_EQ(shorter->getVentileinstellungText(kHeating, false, false), "2,5");
+}
