@@ -66,6 +66,29 @@ public:
     QSize sizeHint() const override { return minimumSize(); }
 };
 
+/// Return belongs to "OK", whichever button was clicked last.
+class PaddedButton : public QPushButton
+{
+public:
+    explicit PaddedButton(const CString& text) : QPushButton(text) { setAutoDefault(false); }
+
+    QSize sizeHint() const override
+    {
+        return QPushButton::sizeHint().expandedTo({fontMetrics().horizontalAdvance(text()) + 2 * kFramePadding, 0});
+    }
+};
+
+/// The style alone barely tells the pressed button from the others.
+void tintWhileChecked(QToolButton& button)
+{
+    QObject::connect(&button, &QToolButton::toggled, &button, [&button](bool checked) {
+        QPalette palette;
+        if (checked)
+            palette.setColor(QPalette::Button, palette.color(QPalette::Highlight).lighter(190));
+        button.setPalette(palette);
+    });
+}
+
 template <class Button>
 Item textButton(int id, const char* text)
 {
@@ -228,13 +251,13 @@ Item pictureRadio(int id, int bitmap, const char* tip)
         button.setIconSize(kRadioPicture);
         button.setCheckable(true);
         button.setAutoExclusive(true);
+        tintWhileChecked(button);
     });
 }
 
 Item button(int id, const char* text)
 {
-    return textButton<QPushButton>(id, text).with(
-        [](QWidget& widget) { static_cast<QPushButton&>(widget).setAutoDefault(false); });
+    return textButton<PaddedButton>(id, text);
 }
 
 Item okButton()

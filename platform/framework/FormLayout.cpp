@@ -103,6 +103,16 @@ void fillColumn(QWidget& widget, const std::vector<Item>& items, int margin)
         layout->setRowStretch(line, 1);
 }
 
+void emphasiseTitle(QGroupBox& frame)
+{
+    QFont font;
+    font.setBold(false);
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setFont(child->font().resolve(font));
+    font.setBold(true);
+    frame.setFont(font);
+}
+
 /// A container stretches in each direction in which one of its items does.
 Item container(const std::vector<Item>& items, Item::Factory factory)
 {
@@ -173,6 +183,7 @@ Item group(const char* title, std::vector<Item> items)
     const auto createFrame = [title, items] {
         auto* frame = new QGroupBox(TranslateText(title));
         fillColumn(*frame, items, kGroupMargin);
+        emphasiseTitle(*frame);
         return frame;
     };
     return container(items, createFrame).wide();

@@ -27,7 +27,7 @@ ImageView::ImageView()
 
 bool ImageView::load(const QString& file)
 {
-    const bool readable = !QImageReader::imageFormat(file).isEmpty();
+    const bool readable = !file.isEmpty() && !QImageReader::imageFormat(file).isEmpty();
     m_file = readable ? file : QString();
     m_scaledFor = {};
     update();

@@ -22,7 +22,7 @@ bool GridModel::notify(int code, ZestorGridNotify record)
     return !m_owner->Notify(code, kGridControl, &record) || record.bOk;
 }
 
-CString GridModel::toolTip(CellPosition position)
+CString GridModel::toolTip(CellPosition position) const
 {
     ZestorGridNotify record(position.col, position.row);
     m_owner->Query(ZGN_CELLTIP, kGridControl, &record);

@@ -44,7 +44,7 @@ public:
     CFormWnd& owner() const { return *m_owner; }
     /// Sends a notification and gives the owner's answer.
     bool notify(int code, ZestorGridNotify record);
-    CString toolTip(CellPosition position);
+    CString toolTip(CellPosition position) const;
 
     int addColumn(GridColumn column);
     void removeAllColumns();

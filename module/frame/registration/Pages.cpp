@@ -3,6 +3,8 @@
 #include "koravel/Host.h"
 #include "koravel/Registry.h"
 #include "pendrix/Translation.h"
+#include "ui/dialogs/OptFlhkPage.h"
+#include "ui/pages/PageProjektFHK.h"
 
 #include <initializer_list>
 
@@ -48,7 +50,10 @@ void addAufbauSeite(int typ, const char* titel, const char* gruppe)
 
 void registerAnlagenSeiten() {}
 
-void registerKonfigurationsSeiten() {}
+void registerKonfigurationsSeiten()
+{
+    addKonfigurationsSeiten<CPageProjektFHK>(ElementTyp::Projekt, "Systemvorauswahl");
+}
 
 void registerAufbauSeiten() {}
 
@@ -64,4 +69,7 @@ void registerPages()
     registerOptimierungsSeiten();
 }
 
-void registerOptionsPage() {}
+void registerOptionsPage()
+{
+    addOptionsPage(runtimeClass<COptFlhkPage>());
+}

@@ -1,3 +1,9 @@
 #include "frame/registration/Registration.h"
 
-void connectSeams() {}
+#include "model/catalogue/KatalogDialoge.h"
+#include "ui/dialogs/FlhkNewSysBauteilDlg.h"
+
+void connectSeams()
+{
+    katalogDialoge().neuesSystemBauteil = &CFlhkNewSysBauteilDlg::runDialog;
+}

@@ -105,17 +105,21 @@ void CTavformView::DoDataExchange(CDataExchange& dx)
 {
     if (!m_pElement)
         return;
+    if (dx.isLoading()) {
+        m_shownNumber = m_pElement->nummer;
+        m_shownName = m_pElement->getName();
+    }
     exchangeNumber(dx);
     exchangeName(dx);
 }
 
 void CTavformView::exchangeNumber(CDataExchange& dx)
 {
-    int number = m_pElement->nummer;
-    if (!DDX_Text(dx, kElementNumberControl, number))
+    if (!DDX_Text(dx, kElementNumberControl, m_shownNumber))
         return;
-    if (!m_pElement->setNummer(number, "Diese Nummer ist schon vergeben."_tr)) {
-        SetDlgItemText(kElementNumberControl, CString::number(m_pElement->nummer));
+    if (!m_pElement->setNummer(m_shownNumber, "Diese Nummer ist schon vergeben."_tr)) {
+        m_shownNumber = m_pElement->nummer;
+        SetDlgItemText(kElementNumberControl, CString::number(m_shownNumber));
         dx.Fail(kElementNumberControl);
     }
     announceChange(*m_pElement);
@@ -123,10 +127,9 @@ void CTavformView::exchangeNumber(CDataExchange& dx)
 
 void CTavformView::exchangeName(CDataExchange& dx)
 {
-    CString name = m_pElement->getName();
-    if (!DDX_Text(dx, kElementNameControl, name))
+    if (!DDX_Text(dx, kElementNameControl, m_shownName))
         return;
-    m_pElement->setBezeichnung(name);
+    m_pElement->setBezeichnung(m_shownName);
     announceChange(*m_pElement);
 }
 

@@ -50,6 +50,10 @@ protected:
 private:
     void exchangeNumber(CDataExchange& dx);
     void exchangeName(CDataExchange& dx);
+
+    /// Only what the user changes in the edits is stored, so that a change made elsewhere since the load survives.
+    int m_shownNumber = 0;
+    CString m_shownName;
 };
 
 /// Tells the host whether to offer a command of the page that is shown.

@@ -1,0 +1,49 @@
+#include "resources/forms/ProjektForm.h"
+
+#include "resources/Bitmap.h"
+
+FormTemplate ProjektForm::create()
+{
+    using namespace form;
+    // clang-format off
+    const Item auswahl = group("Systemauswahl",
+        picture(Bild),
+        field("Hersteller", combo(Hersteller)),
+        field("Boden/Decke/Wand", row(pictureRadio(Boden, Bitmap::Boden, "Boden"),
+                                      pictureRadio(Decke, Bitmap::Decke, "Decke"),
+                                      pictureRadio(Wand, Bitmap::Wand, "Wand"))),
+        field("Systemgruppe", combo(Systemgruppe)),
+        field("System", combo(System)),
+        field("Rohr", combo(Rohr)));
+
+    const Item pfeile = column(
+        space(),
+        button(Hinzufuegen, ">>").tip("System in die Vorauswahl aufnehmen").disabled(),
+        button(Entfernen, "<<").tip("System aus der Vorauswahl entfernen").disabled(),
+        space());
+
+    const Item systeme = group("Systeme",
+        list(Systeme),
+        row(button(Systemparameter, "Systemparameter...."), button(EstrichZusatzmittel, "Estrich-Zusatzmittel...")));
+
+    const Item voreinstellungen = group("Allgemeine Voreinstellungen",
+        field("Auslegungs-Vorlauftemperatur",
+              row(number(Vorlauf, "°C"),
+                  pictureButton(VorlaufAuslegung, Bitmap::Taschenrechner, "Vorlauftemperatur-Auslegung"))),
+        field("Spreizung", row(field("min.", number(MinSpreizung, "@Kelvin@K").width(4)),
+                               field("max.", number(MaxSpreizung, "@Kelvin@K").width(4)))),
+        field("Ventileinstellungen", combo(Ventileinstellung)),
+        field("Mittlere Anbindelänge an Verteiler (Vor+Rücklauf)", number(Anbindelaenge, "m")),
+        field("Förderhöhenreserve bei Pumpensystemen", number(Foerderhoehenreserve, "m")),
+        check(VerteilerProEinheit, "Mindestens ein Verteiler pro Wohnung/Geschoss"),
+        row(check(MaterialDetailliert, "Material detailliert ausweisen"), space(),
+            button(Grenztemperaturen, "Grenz-Oberflächentemperaturen...")));
+
+    const Item weiteres = column(
+        group("Schnellauslegung", check(RandzonenEigeneKreise, "Randzonen immer als eigenständige Kreise")),
+        group("Projektvariablen",
+              row(button(Temperaturen, "Temperaturen"), button(RWerte, "R-Werte"), button(Raumvorlagen, "Raumvorlagen"))).tall());
+    // clang-format on
+
+    return {9505, "", column(row(auswahl, pfeile, systeme), row(voreinstellungen, weiteres).tall(0))};
+}

@@ -1,0 +1,253 @@
+#include "ui/pages/PageProjektFHK.h"
+
+#include "circuits/editing/Optimierung.h"
+#include "circuits/results/Ergebnisse.h"
+#include "drumvik/Cad.h"
+#include "exchange/sync/CadSyncMenue.h"
+#include "exchange/web/WebImport.h"
+#include "frame/ElementTyp.h"
+#include "frame/Schalter.h"
+#include "koravel/Etiketten.h"
+#include "koravel/HtProjekt.h"
+#include "koravel/elements/VerteilerElement.h"
+#include "koravel/views/HostDialoge.h"
+#include "model/ElexFKHProjekt.h"
+#include "model/ElexFKHRaumbauteil.h"
+#include "model/buildup/BauteilElementFHK.h"
+#include "pendrix/Translation.h"
+#include "pendrix/User.h"
+#include "resources/forms/ProjektForm.h"
+#include "ui/dialogs/VorlaufAuslegungDlg.h"
+
+#include <algorithm>
+#include <utility>
+
+using ProjektForm::Control;
+
+namespace {
+
+constexpr double kMinVorlaufHeizen = 15;             // °C
+constexpr double kMaxVorlaufHeizen = 90;             // °C
+constexpr double kKleinsteSpreizung = 2;             // K
+constexpr double kGroessteSpreizung = 90;            // K
+constexpr double kMaxFoerderhoehenreserve = 9999999; // m
+
+CProElement* gebaeude()
+{
+    return getAktProjekt()->getGebaeude();
+}
+
+bool hatKreiszonen()
+{
+    return gebaeude()->findNextElement(ElementTyp::KreisZone) != nullptr;
+}
+
+} // namespace
+
+CPageProjektFHK::CPageProjektFHK() : CFhkPage(ProjektForm::create()) {}
+
+void CPageProjektFHK::zeigeAlsDialog()
+{
+    showPageDialog(runtimeClass<CPageProjektFHK>(), "Systemvorauswahl"_tr);
+}
+
+MessageMap CPageProjektFHK::GetMessageMap()
+{
+    using Page = CPageProjektFHK;
+    return {
+        onSelChange(Control::Hersteller, &Page::OnSelchangeHersteller),
+        onClick({Control::Boden, Control::Decke, Control::Wand}, &Page::OnBauteilArt),
+        onSelChange(Control::Systemgruppe, &Page::OnSelchangeSystemgruppe),
+        onSelChange(Control::System, &Page::OnSelchangeSystem),
+        onSelChange(Control::Rohr, &Page::OnSelchangeRohr),
+        onClick(Control::Hinzufuegen, &Page::OnSystemHinzufuegen),
+        onClick(Control::Entfernen, &Page::OnSystemEntfernen),
+        onSelChange(Control::Systeme, &Page::OnSelchangeSysteme),
+        onClick(Control::EstrichZusatzmittel, &Page::OnEstrichZusatzmittel),
+
+        onKillFocus(Control::Vorlauf, &Page::OnKillFocusVorlauftemperatur),
+        onClick(Control::VorlaufAuslegung, &Page::OnVorlaufAuslegung),
+        onKillFocus(
+            {Control::MinSpreizung, Control::MaxSpreizung, Control::Anbindelaenge, Control::Foerderhoehenreserve},
+            &Page::OnKillFocusEdit),
+        onSelChange(Control::Ventileinstellung, &Page::OnKillFocusEdit),
+        onClick({Control::MaterialDetailliert, Control::VerteilerProEinheit, Control::RandzonenEigeneKreise},
+                &Page::OnKillFocusEdit),
+        onClick(Control::Temperaturen, [] { zeigeProjektvariablen(Projektvariablen::Temperaturen); }),
+        onClick(Control::RWerte, [] { zeigeProjektvariablen(Projektvariablen::RWerte); }),
+        onClick(Control::Raumvorlagen, [] { zeigeProjektvariablen(Projektvariablen::Raumvorlagen); }),
+
+        onCommand(Befehl::WebImport, &Page::OnWebImport),
+        onCommand(Befehl::Optimieren, &Page::OnOptimieren, &hatKreiszonen),
+        onCommand(
+            Befehl::GeheZuSystem, [this] { zeigeElement(getAktBauteil(), Modul::Bauteile); }, &Page::getAktBauteil),
+        zubehoerBefehl(),
+        onCommand(Befehl::Etiketten, [this] { erstelleEtiketten(modulCode(m_bKuehlfall)); }),
+        cadAbgleichBefehl({}, &Page::OnAlterCadAbgleich),
+    };
+}
+
+void CPageProjektFHK::OnInitialUpdate()
+{
+    m_bild.SubclassDlgItem(Control::Bild, *this);
+    m_auswahl.hersteller.SubclassDlgItem(Control::Hersteller, *this);
+    m_auswahl.gruppen.SubclassDlgItem(Control::Systemgruppe, *this);
+    m_auswahl.systeme.SubclassDlgItem(Control::System, *this);
+    m_auswahl.rohre.SubclassDlgItem(Control::Rohr, *this);
+    m_lbSysteme.SubclassDlgItem(Control::Systeme, *this);
+    m_cbVentileinstellung.SubclassDlgItem(Control::Ventileinstellung, *this);
+
+    m_auswahl.fuelleHersteller();
+    OnSelchangeRohr();
+}
+
+void CPageProjektFHK::OnShowWindow(bool show)
+{
+    CFhkPage::OnShowWindow(show);
+    if (show)
+        fuelleSystemliste();
+}
+
+void CPageProjektFHK::DoDataExchange(CDataExchange& dx)
+{
+    CFhkPage::DoDataExchange(dx);
+    CElexFKHProjekt* daten = CElexFKHProjekt::aktuell();
+    if (!daten)
+        return;
+    if (dx.isLoading())
+        ladeFall();
+
+    // Marked at once, since a later value may be refused and end the exchange.
+    const auto merke = [](bool geaendert) {
+        if (geaendert)
+            projektGeaendert();
+    };
+    DDX_Radio(dx, Control::Boden, m_auswahl.art);
+    merke(DDX_CBIndex(dx, Control::Ventileinstellung, daten->ventilEinstellung));
+    merke(DDX_Check(dx, Control::MaterialDetailliert, daten->materialDetailliert));
+    merke(DDX_Check(dx, Control::VerteilerProEinheit, daten->verteilerProEinheit));
+    merke(DDX_Check(dx, Control::RandzonenEigeneKreise, daten->randzonenEigeneKreise));
+    if (GetDlgItem(Control::Foerderhoehenreserve).IsWindowVisible())
+        merke(tavUnits::ddx(dx, Control::Foerderhoehenreserve, daten->foerderhoehenReserve, usPumpenFoerderHoehe, 0,
+                            kMaxFoerderhoehenreserve));
+    merke(DDX_Text(dx, Control::Anbindelaenge, daten->mittlereAnbindelaenge));
+    merke(tauscheVorlauf(dx, *daten));
+
+    AuslegungsDaten& fall = daten->getAuslegungsDaten(m_bKuehlfall);
+    merke(tauscheSpreizung(dx, Control::MaxSpreizung, fall.maxSpreizung, fall.minSpreizung, kGroessteSpreizung));
+    merke(tauscheSpreizung(dx, Control::MinSpreizung, fall.minSpreizung, kKleinsteSpreizung, fall.maxSpreizung));
+}
+
+void CPageProjektFHK::ladeFall()
+{
+    showPageCommand(Befehl::WebImport, m_bKuehlfall);
+    GetDlgItem(Control::VorlaufAuslegung).ShowWindow(!m_bKuehlfall);
+    GetDlgItem(Control::Foerderhoehenreserve).ShowWindow(Schalter::istGesetzt(Schalter::Pumpensysteme));
+
+    m_cbVentileinstellung.ResetContent();
+    for (const char* text : {m_bKuehlfall ? "nur für Kühlen" : "nur für Heizen", "Mischbetrieb",
+                             "Mischb. - Vorr. Heizen", "Mischb. - Vorr. Kühlen"})
+        m_cbVentileinstellung.AddString(TranslateText(text));
+
+    if (m_auswahl.kuehlfall != m_bKuehlfall)
+        zeigeAuswahlDesFalls();
+    getErgebnisseBauteile(gebaeude(), m_bKuehlfall);
+}
+
+bool CPageProjektFHK::tauscheVorlauf(CDataExchange& dx, CElexFKHProjekt& daten) const
+{
+    const double min = m_bKuehlfall ? -tavUnits::kUndefined : kMinVorlaufHeizen;
+    const double max = m_bKuehlfall ? tavUnits::kUndefined : kMaxVorlaufHeizen;
+    double vorlauf = daten.getVorlaufTemperatur(m_bKuehlfall);
+    if (!tavUnits::ddx(dx, Control::Vorlauf, vorlauf, usTemperaturMedien, min, max))
+        return false;
+    daten.setVorlaufTemperatur(vorlauf, m_bKuehlfall);
+    return true;
+}
+
+bool CPageProjektFHK::tauscheSpreizung(CDataExchange& dx, int control, double& spreizung, double min, double max) const
+{
+    if (!tavUnits::ddx(dx, control, spreizung, usTemperaturDiff, min, max))
+        return false;
+    optimiereAlleRaeume(gebaeude(), OptimierungsModus::Spreizung, m_bKuehlfall);
+    return true;
+}
+
+void CPageProjektFHK::OnKillFocusVorlauftemperatur()
+{
+    const CString text = GetDlgItemText(Control::Vorlauf);
+    const double gespeichert = CElexFKHProjekt::aktuell()->getVorlaufTemperatur(m_bKuehlfall);
+    const double eingabe = tavUnits::targetString2Base(text, usTemperaturMedien, 0);
+    if (eingabe != 0 && text != tavUnits::base2TargetString(gespeichert, usTemperaturMedien))
+        aendereVorlauftemperatur(eingabe);
+    UpdatePage(false);
+}
+
+void CPageProjektFHK::aendereVorlauftemperatur(double neu) const
+{
+    CElexFKHProjekt& daten = *CElexFKHProjekt::aktuell();
+    if (neu == daten.getVorlaufTemperatur(m_bKuehlfall))
+        return;
+    daten.setVorlaufTemperatur(neu, m_bKuehlfall);
+    projektGeaendert();
+
+    CProElement* anlage = getAktProjekt()->getAnlagenWurzel();
+    if (!anlage)
+        return;
+    const auto verteiler = anlage->descendants<CVerteilerElement>(ElementTyp::Verteiler);
+    const bool versorgenZonen = std::ranges::any_of(verteiler, [](const CProElement* element) {
+        return element->findNextElement(ElementTyp::RefKreisZone) != nullptr;
+    });
+    if (versorgenZonen &&
+        !askYesNo("Sollen die existierenden Verteiler auf die neue Vorlauftemperatur gesetzt werden?"_tr))
+        return;
+    for (CVerteilerElement* element : verteiler)
+        element->setVorlaufTemperatur(neu, m_bKuehlfall);
+    anlage->setModified(Modul::Heizen, true);
+}
+
+void CPageProjektFHK::OnVorlaufAuslegung()
+{
+    // A refused entry must not keep the user from the dialog that would replace it.
+    UpdatePage(true);
+    CVorlaufAuslegungDlg dialog(m_bKuehlfall);
+    if (dialog.DoModal() != IDOK)
+        return;
+    double& minSpreizung = CElexFKHProjekt::aktuell()->getAuslegungsDaten(m_bKuehlfall).minSpreizung;
+    if (std::exchange(minSpreizung, dialog.getSpreizung()) != dialog.getSpreizung())
+        projektGeaendert();
+    aendereVorlauftemperatur(dialog.getVorlauf());
+    UpdatePage(false);
+}
+
+void CPageProjektFHK::OnOptimieren()
+{
+    optimiereAlleRaeume(gebaeude(), OptimierungsModus::Fragen, m_bKuehlfall);
+    updateAllViews();
+    UpdatePage(false);
+}
+
+void CPageProjektFHK::OnWebImport()
+{
+    webAuslegungImportieren();
+    fuelleSystemliste();
+    UpdatePage(false);
+}
+
+void CPageProjektFHK::OnAlterCadAbgleich()
+{
+    unsigned flags = 0;
+    if (!zeigeCadSyncMenue(flags))
+        return;
+    {
+        const CCadScope cad;
+        for (CProElement* raumbauteil : gebaeude()->descendants(ElementTyp::Raumbauteil)) {
+            CElexFKHRaumbauteil* daten = CElexFKHRaumbauteil::von(raumbauteil);
+            if (daten && raumbauteil->getParent()->getTyp() == ElementTyp::Raum &&
+                raumbauteil->findNextChild(ElementTyp::KreisZone))
+                daten->cadAktualisieren(raumbauteil->children(), m_bKuehlfall, flags);
+        }
+    }
+    projektGeaendert();
+    UpdatePage(false);
+}
