@@ -136,6 +136,8 @@ void CKreisZone::teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall)
     int kreise = 1;
     while (!genuegtTeilungIn(kreise) && kreise < kMaxKreiseJeFlaeche)
         ++kreise;
-    for (; kreise > 1; --kreise)
-        fuegeZoneInKetteHinzu(this);
+    for (; kreise > 1; --kreise) {
+        if (CKreisZone* kopie = fuegeZoneInKetteHinzu(this))
+            kopie->berechnen(bauteil, kuehlfall);
+    }
 }

@@ -1,0 +1,170 @@
+#include "EditingTest.h"
+
+#include "circuits/editing/RaumKontextMenue.h"
+#include "circuits/editing/VerteilerWahl.h"
+#include "circuits/editing/ZonenHinzufuegen.h"
+#include "circuits/editing/ZonenVerketten.h"
+#include "circuits/results/RaumErgebnis.h"
+#include "koravel/Host.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Adding = EditingTest;
+
+std::vector<int> zonesPerCircuit()
+{
+    std::vector<int> counts;
+    for (const CProElement* connection : getAktProjekt()->descendants(ElementTyp::KreisEingang))
+        counts.push_back(static_cast<int>(connection->descendants().size()));
+    return counts;
+}
+
+QStringList enabledKeys(const std::vector<MenuItem>& items)
+{
+    QStringList keys;
+    for (const MenuItem& item : items) {
+        if (!item.separator && item.enabled)
+            keys << item.key << enabledKeys(item.items);
+    }
+    return keys;
+}
+
+TEST_F(Adding, ALargeRoomEndsWithCircuitsInsideTheLimitsThatCoverIt)
+{
+    const std::function<void(CProElement*)> layouts[] = {
+        [](CProElement* floor) { fuegeKreisAufFreierFlaecheHinzu(floor, kHeating); },
+        [](CProElement* floor) { fuegeAufenthaltszoneHinzu(floor, 12, kHeating); },
+        [](CProElement* floor) { fuegeRandzoneHinzu(floor, true, 9, 0, kHeating); },
+        [](CProElement* floor) { fuegeRandzoneHinzu(floor, false, 9, 0, kHeating); },
+    };
+    for (const auto& layOut : layouts) {
+        SCOPED_TRACE(&layOut - layouts);
+        RaumBauteil* floor = addFloor(10, 8);
+        layOut(floor);
+        double area = 0;
+        for (const CKreisZone* zone : zonesOf(floor)) {
+            area += zone->flaeche;
+            EXPECT_LE(zone->getKreisEingang()->getGesamtRohrlaenge(true), 120);
+            EXPECT_GT(zone->getKreisEingang()->heizFall.druckverlustKreis, 0);
+            EXPECT_LE(zone->getKreisEingang()->heizFall.druckverlustKreis, 250.5);
+        }
+        EXPECT_GE(zonesOf(floor).size(), 3u);
+        EXPECT_NEAR(area, 80, 1e-6);
+    }
+}
+
+TEST_F(Adding, AFullManifoldLeadsToANewOne)
+{
+    RaumBauteil* floor = addFloor(30, 20);
+    fuegeKreisAufFreierFlaecheHinzu(floor, kHeating);
+    const auto manifolds = all(ElementTyp::Verteiler);
+    ASSERT_GE(manifolds.size(), 2u);
+    EXPECT_EQ(manifolds[0]->getChildCount(), manifoldData(manifolds[0]).getMaterial(false).getAnzahl());
+    EXPECT_EQ(manifolds[1]->getName(), "Verteiler (" + geschoss()->getName() + ")");
+}
+
+TEST_F(Adding, TheFirstCircuitKeepsAwayFromRadiators)
+{
+    strang()->createChild(ElementTyp::Verteiler);
+    strang()->createChild(ElementTyp::Heizkoerper);
+    const CProElement* manifold = findeOderErzeugeVerteiler(nullptr, addFloor(4, 3));
+    EXPECT_EQ(manifold->getParent()->getName(), "Flächentemperierung");
+    EXPECT_THAT(all(ElementTyp::Verteiler), ElementsAre(manifold));
+}
+
+TEST_F(Adding, WithoutAStrandNothingIsConnected)
+{
+    RaumBauteil* floor = addFloor(4, 3);
+    destroyElement(strang());
+    EXPECT_EQ(fuegeKreiszoneHinzu("H-AZ", floor, kHeating), nullptr);
+    for (const auto chaining : {Verkettung::Einzeln, Verkettung::InReihe, Verkettung::TichelmannEinzeln})
+        EXPECT_FALSE(teileFlaecheInZonen(zonesOf(floor), chaining));
+}
+
+TEST_F(Adding, RefusedAreasAndCancelledDialogsAddNothing)
+{
+    RaumBauteil* floor = addFloor(4, 3);
+    EXPECT_EQ(fuegeAufenthaltszoneHinzu(floor, -1, kHeating), nullptr);
+    EXPECT_EQ(fuegeRandzoneHinzu(floor, true, INFINITY, 0, kHeating), nullptr);
+    EXPECT_EQ(fuegeZonenMitRandzoneHinzu(floor, kHeating), nullptr);
+    EXPECT_EQ(fuegeKreiszoneHinzu("H-ZU", floor, kHeating), nullptr);
+    EXPECT_EQ(fuegeKreiszoneHinzu("H-AZ", addFloor(0, 0), kHeating), nullptr);
+    EXPECT_TRUE(user.saw("noch keine Flächenangabe"));
+    EXPECT_THAT(all(ElementTyp::KreisZone), IsEmpty());
+
+    fuegeRandzoneHinzu(floor, true, 20, 0, kHeating);
+    for (const CKreisZone* zone : zonesOf(floor))
+        EXPECT_GE(zone->flaeche, 0);
+}
+
+TEST_F(Adding, AFeedLineGoesInFrontOfItsCircuitAndIsCopiedWithIt)
+{
+    const HeatedRoom served = addHeatedRoom();
+    RaumBauteil* corridor = addFloor(5, 2);
+    answerFeedLine(served.zone, 5);
+    CKreisZone* feed = fuegeKreiszoneHinzu("H-ZU", corridor, kHeating);
+    EXPECT_EQ(zoneInFront(served.zone), feed);
+    EXPECT_NEAR(feed->rohrlaenge, 10, 0.01);
+
+    const CKreisZone* copy = fuegeZoneInKetteHinzu(served.zone);
+    EXPECT_NE(copy->getKreisEingang(), served.zone->getKreisEingang());
+    EXPECT_THAT(zonesOf(corridor), ElementsAre(feed, zoneInFront(copy)));
+
+    EXPECT_EQ(fuegeKreiszoneHinzu("H-ZUR", corridor, kHeating)->laenge, 10000);
+}
+
+TEST_F(Adding, ZonesInSeriesAreSpreadEvenlyAndBlindAreasStayOut)
+{
+    // 2.8 m² at 100 mm are 28 m of pipe, so that 120 m take four of them.
+    RaumBauteil* floor = addFloor(7, 4.5, 20);
+    for (int i = 0; i < 10; ++i)
+        addZone(floor, nullptr, {.area = 2.8, .spacing = 100});
+    CKreisZone* blind = addZone(floor, nullptr, {.kind = KreisTyp::Blindflaeche, .area = 1});
+    designRoom(floor->getParentOfClass<Raum>());
+
+    ASSERT_TRUE(teileFlaecheInZonen(zonesOf(floor), Verkettung::InReihe));
+    EXPECT_THAT(zonesPerCircuit(), ElementsAre(4, 3, 3));
+    ASSERT_TRUE(teileFlaecheInZonen(zonesOf(floor), Verkettung::TichelmannEinzeln));
+    ASSERT_EQ(all(ElementTyp::Tichelmann).size(), 1u);
+    EXPECT_EQ(zonesPerCircuit(), std::vector(10, 1));
+    ASSERT_TRUE(teileFlaecheInZonen(zonesOf(floor), Verkettung::Einzeln));
+    EXPECT_THAT(all(ElementTyp::Tichelmann), IsEmpty());
+    EXPECT_EQ(blind->getReferenz(), nullptr);
+}
+
+TEST_F(Adding, TheRoomMenuOffersWhatFits)
+{
+    referenceSystem();
+    Raum* room = addRoom("Raum");
+    CProElement* floor = zeigeRaumKontextMenue(room, nullptr, {}, kHeating);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_THAT(user.lastMenu, IsEmpty());
+
+    user.menuKeys = {"A-AZ"};
+    CProElement* zone = zeigeRaumKontextMenue(room, floor, {}, kHeating);
+    EXPECT_THAT(enabledKeys(user.lastMenu), ElementsAre("A-AZ", "A-RZ", "H-ZU", "H-BF", "--", "RB-FB"));
+    moduleCeilingSystem();
+    EXPECT_EQ(zeigeRaumKontextMenue(room, zone, {}, kHeating), nullptr);
+    EXPECT_THAT(enabledKeys(user.lastMenu),
+                ElementsAre("H-AZ", "H-RZ", "H-ZU", "H-BF", "--", "RB-FB", "RB-DE", "RB-DA"));
+}
+
+TEST_F(Adding, TheRoomResultJudgesTheCoverage)
+{
+    const HeatedRoom heated = addHeatedRoom();
+    heated.zone->heizFall.leistungInnen = 480;
+    const std::pair<double, const char*> cases[] = {{400, " =>Deckung überschritten! \t 120.0 $ %"},
+                                                    {480, " =>Deckung: \t 100.0 $ %"},
+                                                    {600, " =>Deckung unterschritten! \t 80.0 $ %"},
+                                                    {0, "Restleistung:\t -480 $ W"}};
+    for (const auto& [load, lastLine] : cases) {
+        heated.room->setLastManuell(load, kHeating);
+        getErgebnisseRaum(heated.room, kHeating);
+        EXPECT_EQ(getErgebnisAnzeige().rechts.last(), lastLine);
+    }
+}
+
+} // namespace
