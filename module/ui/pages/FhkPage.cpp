@@ -80,8 +80,10 @@ MessageMap cadAbgleichBefehl(const Handler<void>& danach, const Handler<void>& a
 MessageMap cadZeichenBefehle()
 {
     return {
-        onCommand(Befehl::KreisAnbinden, &CFhkAcadUtil::zuleitungZeichnen, &isCadAktiv),
-        onCommand(Befehl::DehnungsfugeZeichnen, &CFhkAcadUtil::dehnfugeZeichnen, &isCadAktiv),
+        onCommand(
+            Befehl::KreisAnbinden, [] { CFhkAcadUtil::zuleitungZeichnen(); }, &isCadAktiv),
+        onCommand(
+            Befehl::DehnungsfugeZeichnen, [] { CFhkAcadUtil::dehnfugeZeichnen(); }, &isCadAktiv),
     };
 }
 

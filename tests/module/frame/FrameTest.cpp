@@ -1,0 +1,82 @@
+#include "frame/SolvantoApp.h"
+#include "koravel/ProjektDatei.h"
+#include "koravel/Registry.h"
+#include "module/support/DesignTest.h"
+#include "ombrell/Katalog.h"
+
+namespace {
+
+using FrameTest = DesignTest;
+
+TEST_F(FrameTest, EveryRegisteredTypeIsReadBackAsWhatItWasSavedAs)
+{
+    for (const CHtElementTypEntry& entry : getRegistry().elementTypen) {
+        const std::unique_ptr<CProElement> element = entry.klasse->create<CProElement>();
+        EXPECT_EQ(element->getTyp(), entry.typ);
+        EXPECT_EQ(element->getStorageKey(), entry.storageKey);
+        EXPECT_EQ(getRegistry().findElementTyp(entry.storageKey)->typ, entry.typ);
+    }
+}
+
+TEST_F(FrameTest, AProjectHasOneGroupForItsSystems)
+{
+    EXPECT_FALSE(projekt()->isModified());
+    saveAndReload();
+
+    const std::vector<CProElement*> groups = projekt()->getBauteilTabelle()->children();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->getTyp(), ElementTyp::FkhBauteilGruppe);
+    EXPECT_EQ(groups[0]->getName(), "Systembauteile Flächentemperierung");
+}
+
+TEST_F(FrameTest, SwitchingACaseOnSharesTheLoadsOutButLoadingDoesNot)
+{
+    HeatedRoom heated = addHeatedRoom();
+    heated.room->setLastManuell(300, kCooling);
+    projekt()->setModulAktiv(Modul::Kuehlen, true);
+    EXPECT_EQ(heated.zone->kuehlFall.sollLeistung, 300);
+
+    heated.room->setLastManuell(200, kCooling);
+    saveAndReload(heated.zone);
+    EXPECT_EQ(heated.zone->kuehlFall.sollLeistung, 300);
+    EXPECT_TRUE(theApp.isFallAktiv(kCooling));
+    EXPECT_FALSE(projekt()->isModified());
+}
+
+TEST_F(FrameTest, ANewProjectKeepsNothingOfTheFormerOne)
+{
+    projekt()->setModulAktiv(Modul::Kuehlen, true);
+    theApp.projektZubehoer = std::make_unique<CMatArtikelListe>();
+    theApp.alteDatenGefunden = true;
+    CString error;
+    ASSERT_FALSE(readProjekt("{", error));
+    EXPECT_NE(theApp.projektZubehoer, nullptr);
+
+    newProjekt();
+
+    EXPECT_EQ(theApp.projektZubehoer, nullptr);
+    EXPECT_FALSE(theApp.alteDatenGefunden);
+    EXPECT_TRUE(theApp.isFallAktiv(kHeating));
+    EXPECT_FALSE(theApp.isFallAktiv(kCooling));
+}
+
+TEST_F(FrameTest, TreeImagesCountFromTheHostsBase)
+{
+    const int base = getRegistry().baumBilder.at(0).basis;
+    EXPECT_EQ(theApp.GetElementImageIndex(ElementTyp::Anschluss), base + 17);
+    EXPECT_EQ(theApp.GetElementImageIndex(ElementTyp::AlteHeizzone), base);
+}
+
+TEST_F(FrameTest, AnArticlesMeasuresComeFromTheCatalogue)
+{
+    double length = 0;
+    double width = 0;
+    double height = 0;
+    double fourth = -1;
+
+    ASSERT_TRUE(CSolvantoApp::getAbmessungenLBH(matFindRecord("KOPFPLATTE"), length, width, height, &fourth));
+
+    EXPECT_EQ((std::array{length, width, height, fourth}), (std::array{620.0, 310.0, 30.0, -1.0}));
+}
+
+} // namespace
