@@ -57,8 +57,9 @@ private:
     double waehleUnter(const Kandidaten& kandidaten);
 
     void verteileMassenstroeme(double spreizung);
-    void durchlaufeZonen(bool ersterDurchlauf);
-    double berechneGruppe(std::span<const Abschnitt> gruppe, double eintritt, double spreizung, bool ersterDurchlauf);
+    bool durchlaufeZonen(bool ersterDurchlauf);
+    double startSpreizung(std::span<const Abschnitt> gruppe) const;
+    double spreizungAusLeistung(std::span<const Abschnitt> gruppe) const;
     void berechneZone(const Abschnitt& abschnitt, double spreizung);
     void berechneZonenTemperaturen();
     double maxTemperaturDifferenz(bool mitZuleitungen) const;

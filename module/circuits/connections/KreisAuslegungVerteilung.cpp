@@ -6,8 +6,15 @@
 #include "frame/Numeric.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+bool stehtStill(double vorher, double jetzt)
+{
+    constexpr double kGenauigkeit = 0.003;
+    return std::abs(vorher - jetzt) <= kGenauigkeit * jetzt;
+}
 
 /// Calls `bearbeite` for each run of elements in which `gehoerenZusammen` holds between neighbours.
 template <typename T, typename Bedingung, typename Bearbeite>
@@ -25,67 +32,65 @@ void fuerJedeGruppe(const std::vector<T>& liste, Bedingung gehoerenZusammen, Bea
 } // namespace
 
 // The spread of a zone follows from its output and the mass flow, and both follow from the spreads: iterate.
+// The mass flow can stand still while heat is still shifting between the zones, so the spreads must settle too.
 void KreisAuslegung::verteileMassenstroeme(double spreizung)
 {
     constexpr double kStartMassenstrom = 100;
     constexpr size_t kDurchlaeufeJeZone = 25;
-    constexpr double kGenauigkeit = 0.003;
 
     m_fall.spreizung = spreizung;
     m_fall.massenstrom = kStartMassenstrom;
     for (size_t durchlauf = 0; durchlauf < kDurchlaeufeJeZone * m_abschnitte.size(); ++durchlauf) {
-        durchlaufeZonen(durchlauf == 0);
+        const bool spreizungenStehen = durchlaufeZonen(durchlauf == 0);
         const double massenstrom =
             divideOrZero(m_fall.leistung + m_fall.leistungNachUnten, spreizung * kWaermekapazitaetWasser);
-        if (durchlauf > 0 && (massenstrom <= 0 || isNearlyEqual(m_fall.massenstrom / massenstrom, 1, kGenauigkeit)))
+        if (durchlauf > 0 && (massenstrom <= 0 || (spreizungenStehen && stehtStill(m_fall.massenstrom, massenstrom))))
             return;
         m_fall.massenstrom = massenstrom;
     }
 }
 
-void KreisAuslegung::durchlaufeZonen(bool ersterDurchlauf)
+/// One pass in flow order; zones side by side share inlet and spread. Answers whether all spreads stayed as they were.
+bool KreisAuslegung::durchlaufeZonen(bool ersterDurchlauf)
 {
-    constexpr double kStartTeilerParallel = 3;
-
     m_fall.leistung = m_fall.leistungHauptzonen = m_fall.leistungNachUnten = 0;
     double temperatur = m_fall.vorlaufTemperatur;
+    bool spreizungenStehen = true;
+
     const auto liegenParallel = [](const Abschnitt& a, const Abschnitt& b) {
         return a.zone->parallel && b.zone->parallel;
     };
     fuerJedeGruppe(m_abschnitte, liegenParallel, [&](std::span<const Abschnitt> gruppe) {
-        double spreizung = 0;
-        if (ersterDurchlauf) {
-            const double teiler = gruppe[0].zone->parallel ? kStartTeilerParallel : double(m_abschnitte.size());
-            spreizung = m_fall.spreizung / teiler;
-        } else {
-            double leistung = 0;
-            for (const Abschnitt& abschnitt : gruppe)
-                leistung += abschnitt.fall->gesamtLeistung();
-            spreizung = divideOrZero(leistung, m_fall.massenstrom * kWaermekapazitaetWasser);
+        const double spreizung = ersterDurchlauf ? startSpreizung(gruppe) : spreizungAusLeistung(gruppe);
+        double erreicht = 0;
+        for (const Abschnitt& abschnitt : gruppe) {
+            sKreisFallDaten& fall = *abschnitt.fall;
+            const double vorher = fall.spreizung;
+            fall.vorlaufTemperatur = temperatur;
+            if (abschnitt.gibtWaermeAb && spreizung > 0 && (ersterDurchlauf || fall.gesamtLeistung() != 0))
+                berechneZone(abschnitt, spreizung);
+            else
+                fall.setzeOhneAbgabe(m_fall.massenstrom);
+            spreizungenStehen = spreizungenStehen && stehtStill(vorher, fall.spreizung);
+            erreicht = std::max(erreicht, fall.spreizung);
         }
-        spreizung = berechneGruppe(gruppe, temperatur, spreizung, ersterDurchlauf);
-        temperatur = ruecklaufTemperatur(temperatur, spreizung, m_kuehlung);
+        temperatur = ruecklaufTemperatur(temperatur, erreicht, m_kuehlung);
     });
+    return spreizungenStehen;
 }
 
-/// One zone, or zones side by side that share inlet and spread. Answers by how much the water really changes.
-double KreisAuslegung::berechneGruppe(std::span<const Abschnitt> gruppe, double eintritt, double spreizung,
-                                      bool ersterDurchlauf)
+double KreisAuslegung::startSpreizung(std::span<const Abschnitt> gruppe) const
 {
-    double erreicht = 0;
-    for (const Abschnitt& abschnitt : gruppe) {
-        sKreisFallDaten& fall = *abschnitt.fall;
-        fall.vorlaufTemperatur = eintritt;
-        const bool wirkt = abschnitt.gibtWaermeAb && spreizung > 0 &&
-                           uebertemperatur(eintritt, fall.raumTemperatur, m_kuehlung) > 0 &&
-                           (ersterDurchlauf || fall.gesamtLeistung() != 0);
-        if (wirkt)
-            berechneZone(abschnitt, spreizung);
-        else
-            fall.setzeOhneAbgabe(m_fall.massenstrom);
-        erreicht = std::max(erreicht, fall.spreizung);
-    }
-    return erreicht;
+    constexpr double kTeilerParallel = 3;
+    return m_fall.spreizung / (gruppe[0].zone->parallel ? kTeilerParallel : static_cast<double>(m_abschnitte.size()));
+}
+
+double KreisAuslegung::spreizungAusLeistung(std::span<const Abschnitt> gruppe) const
+{
+    double leistung = 0;
+    for (const Abschnitt& abschnitt : gruppe)
+        leistung += abschnitt.fall->gesamtLeistung();
+    return divideOrZero(leistung, m_fall.massenstrom * kWaermekapazitaetWasser);
 }
 
 void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
@@ -97,6 +102,10 @@ void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
     sKreisFallDaten& fall = *abschnitt.fall;
     const double tV = fall.vorlaufTemperatur;
     const double verfuegbar = uebertemperatur(tV, fall.raumTemperatur, m_kuehlung);
+    if (verfuegbar <= 0) {
+        fall.setzeOhneAbgabe(m_fall.massenstrom);
+        return;
+    }
     fall.spreizung = spreizung + kMindestabstand >= verfuegbar ? verfuegbar * kGroessterAnteil : spreizung;
     const double tR = ruecklaufTemperatur(tV, fall.spreizung, m_kuehlung);
 

@@ -120,7 +120,8 @@ void folgeDerEinheit(CKreisZone& zone)
     const auto* verteiler = referenz->getParentOfType<CVerteilerElement>(ElementTyp::Verteiler);
     if (!verteiler || verteiler->zugeordneteEbeneId == einheit->getId())
         return;
-    if (CProElement* neuer = findeOderErzeugeVerteiler(&zone))
+    // Asked for the room: the zone's neighbours, which would decide for its surface, are still on the old manifold.
+    if (CProElement* neuer = findeOderErzeugeVerteiler(nullptr, zone.getRaum()))
         zone.anbinden(neuer);
 }
 

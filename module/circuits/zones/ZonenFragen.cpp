@@ -16,17 +16,20 @@ GemerkteLoeschAntwort& gemerkteLoeschAntwort()
 
 int frageKreiszoneLoeschen()
 {
-    GemerkteLoeschAntwort& gemerkt = gemerkteLoeschAntwort();
-    if (!isCadAktiv() || (gemerkt.nichtMehrFragen && !gemerkt.warJa))
+    if (!isCadAktiv())
         return CadLoeschen::Nein;
 
-    const int antwort =
-        advMessageBox("Sollen die zugehörigen CAD-Elemente auch gelöscht werden?"_tr, "Ja;Nein;Abbrechen"_tr,
-                      "Kreiszone löschen"_tr, MessageKind::Question, gemerkt.warJa ? Antwort::Ja : Antwort::Nein,
-                      "In dieser Sitzung nicht mehr fragen"_tr, &gemerkt.nichtMehrFragen);
-    if (antwort == Antwort::Abbrechen)
-        return CadLoeschen::Abbrechen;
-    gemerkt.warJa = antwort == Antwort::Ja;
+    GemerkteLoeschAntwort& gemerkt = gemerkteLoeschAntwort();
+    if (!gemerkt.nichtMehrFragen) {
+        bool nichtMehrFragen = false;
+        const int antwort =
+            advMessageBox("Sollen die zugehörigen CAD-Elemente auch gelöscht werden?"_tr, "Ja;Nein;Abbrechen"_tr,
+                          "Kreiszone löschen"_tr, MessageKind::Question, gemerkt.warJa ? Antwort::Ja : Antwort::Nein,
+                          "In dieser Sitzung nicht mehr fragen"_tr, &nichtMehrFragen);
+        if (antwort == Antwort::Abbrechen)
+            return CadLoeschen::Abbrechen;
+        gemerkt = {.nichtMehrFragen = nichtMehrFragen, .warJa = antwort == Antwort::Ja};
+    }
     return gemerkt.warJa ? CadLoeschen::Ja : CadLoeschen::Nein;
 }
 
