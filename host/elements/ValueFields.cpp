@@ -87,6 +87,13 @@ ValueField temperature(const char* name, const char* label, const Quantity& quan
             .store = [&value](const CString& text) { value.setText(text); }};
 }
 
+ValueField text(const char* name, const char* label, CString& value)
+{
+    return {.name = name, .label = TranslateText(label), .text = value, .store = [&value](const CString& typed) {
+                value = typed.trimmed();
+            }};
+}
+
 ValueField toggle(const char* name, const CString& label, bool on, std::function<void(bool)> store)
 {
     return {.kind = Kind::Switch,
@@ -161,6 +168,9 @@ void addProject(Groups& groups, CHtProjekt& project)
     groups.push_back({"Deckung der Raumlast"_tr,
                       {number("unterdeckung", "Zulässige Unterdeckung", kPercent, project.zulaessigeUnterdeckung),
                        number("ueberdeckung", "Zulässige Überdeckung", kPercent, project.zulaessigeUeberdeckung)}});
+    groups.push_back({"Beschriftungen in der Zeichnung"_tr,
+                      {text("etikettLayer", "Layer", project.cadEinstellungen.etikettLayer),
+                       text("etikettFarbe", "Farbe", project.cadEinstellungen.etikettFarbe)}});
 }
 
 void addStorey(Groups& groups, Geschoss& storey)

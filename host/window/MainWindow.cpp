@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "cad/DrawingPane.h"
 #include "elements/ElementNames.h"
 #include "elements/ValueForm.h"
 #include "framework/WaitCursor.h"
@@ -133,6 +134,7 @@ QWidget* MainWindow::createReports()
     m_results = new ResultPane;
     m_checks = new CheckPane([this](const CHtElementRef& ref) { runCommand([&ref] { gotoElement(ref); }); });
     m_material = new MaterialPane;
+    m_drawing = new DrawingPane;
     m_reports = new QTabWidget;
     m_results->setObjectName("results");
     m_checks->setObjectName("checks");
@@ -141,6 +143,7 @@ QWidget* MainWindow::createReports()
     m_reports->addTab(m_results, hostIcon("results"), "Ergebnisse"_tr);
     m_reports->addTab(m_checks, hostIcon("checks"), "Prüfliste"_tr);
     m_reports->addTab(m_material, hostIcon("material-list"), "Material"_tr);
+    m_reports->addTab(m_drawing, hostIcon("drawing"), "Zeichnung"_tr);
     connect(m_reports, &QTabWidget::currentChanged, this, &MainWindow::updateState);
 
     m_calculationBanner = new Banner("Das Projekt wurde seit der letzten Berechnung geändert."_tr, "Berechnen"_tr);
@@ -263,6 +266,7 @@ void MainWindow::updateState()
     const int checksTab = m_reports->indexOf(m_checks);
     m_reports->setTabText(checksTab, messages.empty() ? "Prüfliste"_tr : Format("Prüfliste (%d)"_tr, messages.size()));
     m_reports->setTabIcon(checksTab, hostIcon(messages.empty() ? "checks" : errors ? "error" : "warning"));
+    m_reports->setTabVisible(m_reports->indexOf(m_drawing), m_drawing->isConnected());
     m_calculationBanner->setVisible(!isCalculated() && m_reports->currentWidget() != m_results);
 
     QStringList summary;

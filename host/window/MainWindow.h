@@ -13,6 +13,7 @@
 
 class Banner;
 class CheckPane;
+class DrawingPane;
 class MaterialPane;
 class PageArea;
 class PageCommands;
@@ -103,6 +104,7 @@ private:
     void createFileMenu();
     void createEditMenu();
     void createDesignMenu();
+    void createCadMenu();
     void createExtrasMenus();
     void createToolBars(QMenu& pageMenu);
     /// Its action runs the command after the page has taken over what the user entered.
@@ -122,6 +124,7 @@ private:
     ResultPane* m_results = nullptr;
     CheckPane* m_checks = nullptr;
     MaterialPane* m_material = nullptr;
+    DrawingPane* m_drawing = nullptr;
     QSplitter* m_columns = nullptr;
     QSplitter* m_rows = nullptr;
     QLabel* m_summary = nullptr;

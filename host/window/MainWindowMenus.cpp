@@ -2,6 +2,7 @@
 
 #include "window/MainWindow.h"
 
+#include "cad/DrawingPane.h"
 #include "elements/ElementCommands.h"
 #include "framework/WaitCursor.h"
 #include "koravel/HtProjekt.h"
@@ -53,6 +54,7 @@ void MainWindow::createMenus()
     createEditMenu();
     createDesignMenu();
     QMenu* pageMenu = menuBar()->addMenu("Be&fehle"_tr);
+    createCadMenu();
     createExtrasMenus();
     createToolBars(*pageMenu);
     for (const QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
@@ -181,6 +183,37 @@ void MainWindow::createDesignMenu()
                       toggle(Modul::Kuehlen),
                       {},
                       isOn(Modul::Kuehlen)});
+}
+
+void MainWindow::createCadMenu()
+{
+    const auto connectAs = [this](CadKind kind) {
+        return [this, kind] {
+            if (m_drawing->connectDrawing(kind))
+                m_reports->setCurrentWidget(m_drawing);
+        };
+    };
+
+    QMenu& menu = *menuBar()->addMenu("&CAD"_tr);
+    addCommand(menu, {"connectDwg",
+                      "Mit &Zeichnung verbinden...",
+                      "drawing",
+                      {},
+                      "Verbindet mit einer Zeichnungsdatei, die für das CAD-Programm steht",
+                      connectAs(CadKind::Dwg)});
+    addCommand(menu, {"connectBim",
+                      "Mit &BIM-Modell verbinden...",
+                      nullptr,
+                      {},
+                      "Verbindet mit einer Zeichnungsdatei, die für das BIM-Programm steht",
+                      connectAs(CadKind::Bim)});
+    addCommand(menu, {"disconnectCad",
+                      "Verbindung &trennen",
+                      nullptr,
+                      {},
+                      nullptr,
+                      [this] { m_drawing->disconnectDrawing(); },
+                      [this] { return m_drawing->isConnected(); }});
 }
 
 void MainWindow::createExtrasMenus()

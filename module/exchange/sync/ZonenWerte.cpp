@@ -37,7 +37,7 @@ void setzeModulFlaechenFaktor(CKreisZone& zone)
 {
     const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
     const double modulFlaeche = modul.zahl(ModulSpalte::WirksameFlaeche).value_or(0);
-    if (modulFlaeche > 0 && zone.flaeche > 0)
+    if (matHasRecord(modul.table, modul.record) && zone.flaeche > 0)
         zone.flaechenFaktor = std::min(modulFlaeche / zone.flaeche, 1.0);
 }
 

@@ -12,8 +12,8 @@ class CKreisZone;
 /// False, and no change, for a feed line and for a key that names no module table of the build-up.
 bool uebernehmeModul(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CString& systemKey);
 
-/// The share of the zone's area that its module covers becomes the area factor; the former one stays when either
-/// area is not known.
+/// The share of the zone's area that its module covers becomes the area factor; the former one stays for a zone
+/// without a module or without an area.
 void setzeModulFlaechenFaktor(CKreisZone& zone);
 
 /// Gives a connection of a manifold the outlet number; one that had it gets the connection's former number.

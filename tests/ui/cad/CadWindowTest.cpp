@@ -1,0 +1,43 @@
+#include "resources/Befehl.h"
+#include "ui/support/WindowTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+/// The window, with a copy of the example drawing to connect to.
+class CadWindow : public WindowTest
+{
+protected:
+    CadWindow() { QFile::copy(sourcePath("examples/zweifamilienhaus.drawing"), path()); }
+
+    CString path() const { return m_folder.filePath("haus.drawing"); }
+
+    void connectAndImport()
+    {
+        user.files = {path()};
+        ASSERT_TRUE(trigger("connectDwg"));
+        user.menuKeys = {"1", "0"};
+        ASSERT_TRUE(trigger(Befehl::CadAbgleich));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(CadWindow, ThePagesSynchroniseWhileADrawingIsConnected)
+{
+    select(projekt()->getGebaeude());
+    EXPECT_FALSE(isEnabled(Befehl::CadAbgleich));
+    connectAndImport();
+
+    EXPECT_EQ(projekt()->descendants(ElementTyp::KreisZone).size(), 11U);
+    auto* objects = window().findChild<QTreeWidget*>("drawingObjects");
+    ASSERT_TRUE(objects->isVisible());
+    EXPECT_EQ(objects->topLevelItem(6)->text(2), "Verteiler (Erdgeschoss), Erdgeschoss");
+    screenshot("drawing");
+
+    ASSERT_TRUE(trigger("disconnectCad"));
+    EXPECT_FALSE(objects->isVisible());
+    EXPECT_FALSE(isEnabled(Befehl::CadAbgleich));
+}
