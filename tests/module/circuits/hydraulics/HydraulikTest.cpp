@@ -37,7 +37,7 @@ TEST(PipeLoss, LaminarFlowFollowsHagenPoiseuille)
     EXPECT_NEAR(berechneRohrDruckverlust2(100, 30, 35, 12, 0.007), 12.083, 0.001);
 }
 
-TEST(PipeLoss, MissingDataGiveNoLossAndColdWaterAFiniteOne)
+TEST(PipeLoss, MissingDataGiveNoLossAndAnyTemperatureAFiniteOne)
 {
     double velocity = 1, gradient = 1, reynolds = 1;
     EXPECT_NEAR(berechneRohrDruckverlust(150, 12, 0, 35, 100, velocity, gradient, reynolds, 3), 2.0485, 1e-3);
@@ -46,7 +46,7 @@ TEST(PipeLoss, MissingDataGiveNoLossAndColdWaterAFiniteOne)
     EXPECT_EQ(velocity, 0);
     EXPECT_EQ(berechneRohrDruckverlust2(100, 0, 35, 12, 0.007), 0);
 
-    for (const double temperature : {0.0, -5.0}) {
+    for (const double temperature : {0.0, -5.0, 600.0}) {
         const double loss = berechneRohrDruckverlust2(100, 150, temperature, 12, 0.007);
         EXPECT_TRUE(std::isfinite(loss) && loss > 0) << temperature;
     }
