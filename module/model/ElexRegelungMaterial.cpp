@@ -40,9 +40,6 @@ constexpr int Anlage = 4000;
 } // namespace LeistenEbene
 constexpr int kUnbegrenztJeRaum = 9999999;
 
-/// The only flag of an entry that the material list takes over.
-constexpr int kListenFlag = 0x1;
-
 /// What a control serves at one manifold, at one strand or in the whole plant.
 struct Einheit
 {
@@ -248,7 +245,7 @@ private:
     {
         oeffneMaterialGruppe(m_titel, gruppe);
         CMatArtikelListe artikel;
-        artikel.add(eintrag.record, 1, eintrag.flags & kListenFlag);
+        artikel.add(eintrag.record, 1, eintrag.flags);
         matListBuildFrom(artikel, m_artikelGruppen);
         CStListeManager::Add(artikel, menge);
     }

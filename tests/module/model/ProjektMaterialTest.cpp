@@ -1,0 +1,106 @@
+#include "module/support/DesignTest.h"
+#include "module/support/MaterialList.h"
+
+#include "koravel/elements/HeizkoerperElement.h"
+
+namespace {
+
+/// Two rooms on one manifold. The first is laid all over, 12 m² at 150 mm: 80 m of pipe. Of the second, 20 m², only
+/// 10 m² are laid, at 200 mm: 50 m.
+class ProjektMaterialTest : public DesignTest
+{
+protected:
+    ProjektMaterialTest()
+    {
+        addZone(addSurface(wohnen), manifold, {.spacing = 150});
+        addZone(kuechenboden, manifold, {.area = 10, .spacing = 200});
+        designRoom(wohnen);
+        designRoom(kueche);
+    }
+
+    CVerteilerElement* manifold = addManifold();
+    Raum* wohnen = addRoom("Wohnen", 4, 3, 480);
+    Raum* kueche = addRoom("Küche", 5, 4, 300);
+    RaumBauteil* kuechenboden = addSurface(kueche);
+};
+
+TEST_F(ProjektMaterialTest, MatchesQuantitiesWorkedOutByHand)
+{
+    surfaceData(kuechenboden).anzahlTuerDurchfuehrungen = 1;
+    ASSERT_TRUE(surfaceData(kuechenboden).setDaemmungText("e2", false));
+    calculate();
+
+    const Quantities expected{
+        {"PEX17x2-R240", 1},      // 130 m: two rolls of 120 m would be no shorter
+        {"TACKERPLATTE30", 32},   // also where no pipe lies
+        {"KLEBEBAND", 32},        // 1 per m²
+        {"EPS80", 20},            // below the kitchen
+        {"ESTRICHZUSATZ", 5.952}, // 0.03 × 6.2 cm × 32 m²
+        {"TACKERNADEL", 260},     // 2 per m of pipe
+        {"RANDSTREIFEN", 32},     // perimeters of 14 m and 18 m
+        {"SCHUTZROHR", 2},        // one door
+        {"FUGENPROFIL", 1},
+        {"MESSSTELLE", 2}, // per room
+        {"THERMOSTAT230", 2},
+        {"KREISSCHILD", 2}, // per circuit
+        {"ANTRIEB230", 2},
+        {"VERSCHRAUBUNG17", 4}, // per pipe end
+        {"FUEHRUNGSBOGEN17", 4},
+        {"VERTEILER2", 1}, // per manifold
+        {"SCHRANKUP550", 1},
+        {"ANSCHLUSSSET20", 1},
+        {"VERTEILERSCHILD", 1},
+        {"KLEMMLEISTE6", 1},
+        {"TACKERGERAET", 1}, // per project
+    };
+    EXPECT_EQ(makeMaterialList(), expected);
+    EXPECT_EQ(listedMaterial("Raumzubehör", kueche->getId()), (Quantities{{"MESSSTELLE", 1}}));
+    EXPECT_EQ(listedMaterial("Einzelraumregelung", wohnen->getId()), (Quantities{{"THERMOSTAT230", 1}}));
+    EXPECT_EQ(makeMaterialList(), expected);
+
+    saveAndReload();
+    calculate();
+    EXPECT_EQ(makeMaterialList(), expected);
+}
+
+TEST_F(ProjektMaterialTest, PipeIsListedByTheMetreWithoutRollPlanning)
+{
+    calculate();
+    projectData().rollenPlanung = false;
+    calculate();
+    Quantities list = makeMaterialList();
+    EXPECT_FALSE(list.contains("PEX17x2-R240"));
+    EXPECT_EQ(list["PEX17x2"], 130);
+}
+
+TEST_F(ProjektMaterialTest, JointsOfTheDrawingCountOnlyWhenAskedFor)
+{
+    CElexFKHRaumbauteil& floor = surfaceData(kuechenboden);
+    floor.anzahlDehnfugenDurchfuehrungen = 2;
+    floor.getZonen().front()->dehnfugenDurchfuehrungenCad = 4;
+    floor.dehnfugenLaenge = 1.5;
+    floor.dehnfugenLaengeCad = 4;
+    Quantities list = makeMaterialList();
+    EXPECT_EQ(list["SCHUTZROHR"], 6);
+    EXPECT_EQ(list["FUGENPROFIL"], 5.5);
+
+    floor.dehnfugenAusCad = false;
+    list = makeMaterialList();
+    EXPECT_EQ(list["SCHUTZROHR"], 2);
+    EXPECT_EQ(list["FUGENPROFIL"], 1.5);
+}
+
+TEST_F(ProjektMaterialTest, RadiatorsTakeOutletsPipeAndFittings)
+{
+    auto* radiators = manifold->createChild<CHeizkoerperElement>();
+    radiators->anzahl = 3;
+    radiators->anbindelaenge = 7;
+    calculate();
+    Quantities list = makeMaterialList("Verteiler, Schränke und Zubehör");
+    EXPECT_EQ(list["VERTEILER5"], 1);
+    EXPECT_EQ(list["SCHRANKUP750"], 1);
+    EXPECT_EQ(list["ANBINDEROHR"], 21);
+    EXPECT_EQ(list["VERSCHRAUBUNG16"], 12);
+}
+
+} // namespace

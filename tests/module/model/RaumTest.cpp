@@ -1,0 +1,101 @@
+#include "frame/SolvantoApp.h"
+#include "module/support/DesignTest.h"
+#include "ombrell/Katalog.h"
+
+namespace {
+
+using RaumTest = DesignTest;
+
+TEST_F(RaumTest, LoadIsTheCalculatedElseTheManualElseThatOfTheArea)
+{
+    Raum* room = addRoom("Wohnen", 5, 4);
+    room->spezifischeLast = {50, 50};
+    const struct
+    {
+        double calculated;
+        double manual;
+        double load;
+        bool unknown;
+        bool isManual;
+    } cases[] = {{800, 1200, 800, false, false},
+                 {0, 0, 0, false, false},
+                 {Raum::kLastUnbekannt, 1200, 1200, true, true},
+                 {Raum::kLastUnbekannt, 0, 1000, true, false}};
+    for (const bool cooling : {kHeating, kCooling}) {
+        for (const auto& example : cases) {
+            room->berechneteLast[cooling] = example.calculated;
+            roomData(room).setLastManuell(example.manual, cooling);
+            EXPECT_EQ(roomData(room).getBereinigteLast(cooling), example.load);
+            EXPECT_EQ(roomData(room).isLastUnbekannt(cooling), example.unknown);
+            EXPECT_EQ(roomData(room).isLastManuell(cooling), example.isManual);
+        }
+    }
+}
+
+TEST_F(RaumTest, RadiatorsAndZonesCoverTheLoad)
+{
+    const HeatedRoom heated = addHeatedRoom("Wohnen", 4, 3, 823.45);
+    CElexFKHRaum& room = roomData(heated.room);
+    heated.room->leistungHeizkoerper = 300;
+    heated.zone->heizFall.leistungInnen = 400.2;
+
+    EXPECT_DOUBLE_EQ(room.getSollLeistungFlaechenheizung(kHeating), 523.45);
+    EXPECT_EQ(room.getUeberdeckung(kHeating), 123.5);
+    EXPECT_EQ(heated.room->getWert(WertId::LeistungFlaechenheizung), 400);
+    room.setSollLeistung(700, kHeating);
+    EXPECT_EQ(room.getSollLeistungFlaechenheizung(kHeating), 700);
+
+    addSurface(heated.room, RaumbauteilArt::Innenwand);
+    std::array<double, 3> sums{1, 1, 1};
+    room.getFlaechenSummen(sums[0], sums[1], sums[2], kHeating);
+    EXPECT_THAT(sums, testing::ElementsAre(12, 12, 400));
+}
+
+TEST_F(RaumTest, SharesItsOutputOutByTheAreaThatIsNotBlind)
+{
+    Raum* room = addRoom("Wohnen", 5, 3, 2000);
+    CElexFKHRaumbauteil& floor = surfaceData(addSurface(room));
+    addZone(floor.owner, nullptr, {.kind = KreisTyp::Blindflaeche, .area = 3});
+    CElexFKHRaumbauteil& wall = surfaceData(addSurface(room, RaumbauteilArt::Innenwand));
+    wall.setFlaeche(3);
+    FallDatenRaumbauteil& fixed = surfaceData(addSurface(room, RaumbauteilArt::Decke)).fallDatenHeizen;
+    fixed.leistung = 500;
+    fixed.leistungVorgegeben = true;
+    surfaceData(addSurface(room, RaumbauteilArt::Aussenwand)).aktiv = false;
+    const auto shares = [&] {
+        roomData(room).verteileLeistung(kHeating, Verteilung::NurMarkieren);
+        return std::array{floor.fallDatenHeizen.leistung, floor.fallDatenHeizen.anteil, wall.fallDatenHeizen.leistung,
+                          wall.fallDatenHeizen.anteil};
+    };
+
+    EXPECT_THAT(shares(), testing::ElementsAre(1200, 0.6, 300, 0.15));
+    fixed.leistung = 2500;
+    EXPECT_THAT(shares(), testing::ElementsAre(-400, 0, -100, 0));
+    wall.aktiv = false;
+    floor.setFlaeche(3);
+    EXPECT_EQ(shares()[0], 0);
+}
+
+TEST_F(RaumTest, IsReadBackWithItsCasesAndThermostat)
+{
+    Raum* room = addHeatedRoom().room;
+    EXPECT_EQ(roomData(room).getRaumthermostat(false), matFindRecord("THERMOSTAT230"));
+    EXPECT_EQ(roomData(room).getRaumthermostat(true), 0);
+    roomData(room).setRaumthermostat(matFindRecord("THERMOSTAT230D"));
+    roomData(room).setSollLeistung(250, kCooling);
+    roomData(room).setActive(Modul::Heizen, false);
+    roomData(room).setActive(Modul::Kuehlen, true);
+
+    saveAndReload(room);
+    EXPECT_FALSE(roomData(room).isHeizungAktiv());
+    EXPECT_TRUE(roomData(room).isKuehlungAktiv());
+    EXPECT_EQ(roomData(room).getSollLeistungFlaechenheizung(kCooling), 250);
+    EXPECT_EQ(roomData(room).getRaumthermostat(false), matFindRecord("THERMOSTAT230D"));
+
+    EXPECT_FALSE(theApp.alteDatenGefunden);
+    room->unclaimed.addKind("FBHHEIZZONE", makeNode());
+    roomData(room).afterLoad();
+    EXPECT_TRUE(theApp.alteDatenGefunden);
+}
+
+} // namespace
