@@ -24,6 +24,7 @@ QTreeWidget* list(const char* name, const QStringList& columns)
     styleAsList(*view);
     view->setRootIsDecorated(false);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setStretchLastSection(true);
     return view;
 }
 

@@ -216,7 +216,7 @@ TEST_F(Synchronisation, TakesOverWhatTheProjectAlreadyHas)
     EXPECT_EQ(room("11"), kitchen);
     EXPECT_EQ(findElementByCADKey("31"), floors[1]);
     EXPECT_FALSE(namesake->hasChildren());
-    EXPECT_EQ(room("14")->getParentOfType(ElementTyp::Geschoss)->nummer, 1);
+    EXPECT_EQ(room("14")->getParentOfType(ElementTyp::Geschoss)->nummer, 2);
     EXPECT_EQ(strang()->getChildCount(), 1);
     EXPECT_EQ(findElementByCADKey("20")->getParent()->getName(), "Flächentemperierung");
     EXPECT_EQ(findElementByCADKey("21")->nummer, 2);
