@@ -96,12 +96,15 @@ void CHtSchicht::removeSchicht(const CHtSchicht* schicht)
     std::erase_if(m_schichten, [schicht](const auto& teil) { return teil.get() == schicht; });
 }
 
-void CHtSchicht::tauscheSchichten(const CHtSchicht* a, const CHtSchicht* b)
+void CHtSchicht::verschiebeSchicht(const CHtSchicht* schicht, const CHtSchicht* ziel)
 {
-    const int indexA = indexOf(a);
-    const int indexB = indexOf(b);
-    if (indexA >= 0 && indexB >= 0)
-        std::swap(m_schichten[indexA], m_schichten[indexB]);
+    const int von = indexOf(schicht);
+    const int nach = indexOf(ziel);
+    if (von < 0 || nach < 0)
+        return;
+    std::unique_ptr<CHtSchicht> verschoben = std::move(m_schichten[von]);
+    m_schichten.erase(m_schichten.begin() + von);
+    m_schichten.insert(m_schichten.begin() + nach, std::move(verschoben));
 }
 
 CHtSchicht* CHtSchicht::findSchicht(int gesuchteArt) const

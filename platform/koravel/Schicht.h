@@ -128,7 +128,8 @@ public:
     /// Index -1 appends.
     CHtSchicht& addSchicht(const SchichtWerte& werte, int index = -1);
     void removeSchicht(const CHtSchicht* schicht);
-    void tauscheSchichten(const CHtSchicht* a, const CHtSchicht* b);
+    /// Moves a part to the place of another; the order of the rest stays.
+    void verschiebeSchicht(const CHtSchicht* schicht, const CHtSchicht* ziel);
 
     /// The first direct part of a kind, or null.
     CHtSchicht* findSchicht(int gesuchteArt) const;

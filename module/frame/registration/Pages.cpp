@@ -4,7 +4,11 @@
 #include "koravel/Registry.h"
 #include "pendrix/Translation.h"
 #include "ui/dialogs/OptFlhkPage.h"
+#include "ui/pages/PageOldFhSystem.h"
 #include "ui/pages/PageProjektFHK.h"
+#include "ui/pages/PageSchichtBauteil.h"
+#include "ui/pages/PageSchichtBauteilIntern.h"
+#include "ui/pages/PageSystemparameter.h"
 
 #include <initializer_list>
 
@@ -55,7 +59,20 @@ void registerKonfigurationsSeiten()
     addKonfigurationsSeiten<CPageProjektFHK>(ElementTyp::Projekt, "Systemvorauswahl");
 }
 
-void registerAufbauSeiten() {}
+void registerAufbauSeiten()
+{
+    constexpr auto kSystembauteil = "Systembauteil Flächentemperierung";
+    for (const int typ : {ElementTyp::BodenN, ElementTyp::WandN, ElementTyp::DeckeN}) {
+        addAufbauSeite<CPageSchichtBauteil>(typ, kSystembauteil, "FHN");
+        addAufbauSeite<CPageSystemparameter>(typ, "Systemparameter", "FHN");
+        if (isInternerModus())
+            addAufbauSeite<CPageSchichtBauteilIntern>(typ, "Interne Systemparameter", "FHN");
+    }
+    for (const int typ : {ElementTyp::BodenO, ElementTyp::WandO, ElementTyp::DeckeO}) {
+        addAufbauSeite<CPageOldFhSystem>(typ, kSystembauteil, "FHO");
+        addAufbauSeite<CPageSystemparameter>(typ, "Systemparameter", "FHO");
+    }
+}
 
 void registerOptimierungsSeiten() {}
 

@@ -237,6 +237,8 @@ protected:
 private:
     void grunddaten(CProAttBase io);
     void erneuereBerechneteKennlinien();
+    /// The share of K_H that is left when a resistance is added to that of the covering layers.
+    double getUmrechnungsFaktor(double teilung, double umrechnung) const;
     void leseSystemSet(const MatZeile& system);
 
     CMatArtikelListe m_verteilerSchrankSets;

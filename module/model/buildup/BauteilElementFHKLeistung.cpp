@@ -67,6 +67,21 @@ FallWiderstand operator+(double schichten, const FallWiderstand& uebergang)
     return {schichten + uebergang[false], schichten + uebergang[true]};
 }
 
+/// K_H after EN 1264-2; 0 for a type that it has no formula for.
+double berechneNachNorm(int systemTyp, const En1264::Aufbau& aufbau, double teilung, double belag,
+                        En1264::Kennwerte& werte)
+{
+    switch (systemTyp) {
+    case SystemTyp::A:
+    case SystemTyp::C:
+        return En1264::berechneNasssystem(aufbau, teilung, belag, werte);
+    case SystemTyp::B:
+        return En1264::berechneTrockensystem(aufbau, teilung, belag, werte);
+    default:
+        return 0.0;
+    }
+}
+
 /// Sums the layers of a build-up on both sides of its pipes.
 class SchichtSummen
 {
@@ -208,7 +223,20 @@ double CBauteilElementFHK::calcLeistung(int rasterIndex, double belag, int daemm
         stuetzwert(belag);
 
     const double umrechnung = intern ? 0.0 : kUmrechnung.fuer(art)[kuehlfall];
+    // With a covering of its own the system's curve is flat, and would swallow the conversion.
+    if (belagAusAufbau && ohneBelag == beiMaxBelag && umrechnung > 0)
+        return ohneBelag * getUmrechnungsFaktor(eintrag.getTeilung(), umrechnung);
     return En1264::kennwertBeiWiderstand(ohneBelag, beiMaxBelag, belag + umrechnung);
+}
+
+double CBauteilElementFHK::getUmrechnungsFaktor(double teilung, double umrechnung) const
+{
+    En1264::Kennwerte probe;
+    const double ohneBelag = berechneNachNorm(systemTyp, aufbau, teilung, kBelagStuetzstellen.front(), probe);
+    const double beiMaxBelag = berechneNachNorm(systemTyp, aufbau, teilung, kBelagStuetzstellen.back(), probe);
+    const double mitBelag = En1264::kennwertBeiWiderstand(ohneBelag, beiMaxBelag, belagWiderstand);
+    return mitBelag > 0 ? En1264::kennwertBeiWiderstand(ohneBelag, beiMaxBelag, belagWiderstand + umrechnung) / mitBelag
+                        : 1.0;
 }
 
 double CBauteilElementFHK::calcWaermestromdichte(int abstand, double belag, int daemmFall, int daemmOption)
@@ -217,18 +245,10 @@ double CBauteilElementFHK::calcWaermestromdichte(int abstand, double belag, int 
     const double widerstand = belagAusAufbau ? belagWiderstand : belag;
     kennwerte.teilung = teilung;
 
-    switch (systemTyp) {
-    case SystemTyp::A:
-    case SystemTyp::C:
-        return En1264::berechneNasssystem(aufbau, teilung, widerstand, kennwerte);
-    case SystemTyp::B:
-        return En1264::berechneTrockensystem(aufbau, teilung, widerstand, kennwerte);
-    case SystemTyp::E:
+    if (systemTyp == SystemTyp::E)
         return En1264::berechneBetonkern(aufbau, teilung,
                                          widerstand + daemmung.getOptionWertB(daemmFall, daemmOption, false));
-    default:
-        return 0.0;
-    }
+    return berechneNachNorm(systemTyp, aufbau, teilung, widerstand, kennwerte);
 }
 
 void CBauteilElementFHK::berechneKennlinie(int rasterIndex, bool kuehlfall)

@@ -13,6 +13,7 @@
 #include "pendrix/User.h"
 #include "resources/Bitmap.h"
 #include "resources/forms/ProjektForm.h"
+#include "ui/EstrichZusatzWahl.h"
 #include "ui/SystemBild.h"
 
 using ProjektForm::Control;
@@ -158,16 +159,6 @@ void CPageProjektFHK::OnEstrichZusatzmittel()
     CString tabelle = bauteil->schichtaufbau ? bauteil->getEstrichZusatzTabelle() : CString();
     if (tabelle.isEmpty() && zusatzErlaubt)
         tabelle = "EstrichZusaetze";
-    if (tabelle.isEmpty() || !bauteil->getTabelle(tabelle)) {
+    if (!waehleEstrichZusatzmittel(*bauteil, tabelle, bauteil->schichtaufbau ? CString() : "Anhydritestrich"_tr))
         showMessage("Kein Estrichzusatzmittel wählbar !"_tr);
-        return;
-    }
-
-    CMatArtikelListe& zusatz = bauteil->getEstrichZusatzmittel();
-    const CString ohneZusatz = bauteil->schichtaufbau ? CString() : "Anhydritestrich"_tr;
-    if (!matEditListDialog(zusatz, bauteil->datensatz, tabelle, "Wählen Sie das Estrichzusatzmittel"_tr, ohneZusatz))
-        return;
-    if (zusatz.m_quellSatz)
-        registerProjektDatensatz(matGetDataSetKey(zusatz.m_quellSatz));
-    projektGeaendert();
 }

@@ -144,6 +144,7 @@ TEST_F(AufbauLeistung, CoveringLayerReplacesTheRoomsCoveringOnlyWhileItIsThere)
     CBauteilElementFHK* system =
         schichtSystem('A', QByteArray(R"("BODENBELAG": ["-", "", 0.015, 0.15], )") + kNassestrich);
     const double mitParkett = kH(system, 150, 0);
+    const double gekuehlt = kH(system, 150, 0, true);
     EXPECT_TRUE(system->hatSchichtaufbau());
     EXPECT_DOUBLE_EQ(system->getSchichtSummenWert(), 0.1);
     EXPECT_DOUBLE_EQ(kH(system, 150, 0.15), mitParkett);
@@ -154,6 +155,7 @@ TEST_F(AufbauLeistung, CoveringLayerReplacesTheRoomsCoveringOnlyWhileItIsThere)
     EXPECT_FALSE(system->hatSchichtaufbau());
     EXPECT_GT(kH(system, 150, 0), 1.5 * mitParkett);
     EXPECT_NEAR(kH(system, 150, 0.1), mitParkett, 0.02 * mitParkett);
+    EXPECT_NEAR(kH(system, 150, 0.1, true), gekuehlt, 0.02 * gekuehlt) << "a floor cools less than it heats";
 }
 
 TEST_F(AufbauLeistung, CatalogueCurveIsReadAndCoolingDerivedFromIt)
