@@ -16,7 +16,6 @@ namespace {
 constexpr int kSpacingX = 8;
 constexpr int kSpacingY = 6;
 constexpr int kUnitSpacing = 5;
-constexpr int kGroupMargin = 9;
 
 /// The caption or unit of a control, which comes and goes with it.
 class CompanionLabel : public QLabel
@@ -80,10 +79,10 @@ void fillRow(QWidget& widget, const std::vector<Item>& items)
         layout->addStretch();
 }
 
-void fillColumn(QWidget& widget, const std::vector<Item>& items, int margin)
+void fillColumn(QWidget& widget, const std::vector<Item>& items)
 {
     auto* layout = new QGridLayout(&widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setContentsMargins({});
     layout->setHorizontalSpacing(kSpacingX);
     layout->setVerticalSpacing(kSpacingY);
     layout->setColumnStretch(1, 1);
@@ -103,14 +102,11 @@ void fillColumn(QWidget& widget, const std::vector<Item>& items, int margin)
         layout->setRowStretch(line, 1);
 }
 
-void emphasiseTitle(QGroupBox& frame)
+void setBold(QWidget& widget, bool bold)
 {
     QFont font;
-    font.setBold(false);
-    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setFont(child->font().resolve(font));
-    font.setBold(true);
-    frame.setFont(font);
+    font.setBold(bold);
+    widget.setFont(font);
 }
 
 /// A container stretches in each direction in which one of its items does.
@@ -172,21 +168,24 @@ Item column(std::vector<Item> items)
     items = orientSpaces(std::move(items), Qt::Vertical);
     return container(items, [items] {
         auto* widget = new QWidget;
-        fillColumn(*widget, items, 0);
+        fillColumn(*widget, items);
         return widget;
     });
 }
 
 Item group(const char* title, std::vector<Item> items)
 {
-    items = orientSpaces(std::move(items), Qt::Vertical);
-    const auto createFrame = [title, items] {
+    Item content = column(std::move(items));
+    content.create = [title, createContent = content.create] {
         auto* frame = new QGroupBox(TranslateText(title));
-        fillColumn(*frame, items, kGroupMargin);
-        emphasiseTitle(*frame);
+        QWidget* inside = createContent();
+        (new QVBoxLayout(frame))->addWidget(inside);
+        // Only the title is bold.
+        setBold(*frame, true);
+        setBold(*inside, false);
         return frame;
     };
-    return container(items, createFrame).wide();
+    return content.wide();
 }
 
 } // namespace form

@@ -13,6 +13,8 @@ namespace {
 constexpr int kTitlePadding = 4;
 /// Longer texts are cut short and shown whole as a tooltip.
 constexpr int kMostCharacters = 60;
+/// Measuring is slow, so further down only a text of record length is measured.
+constexpr int kMeasuredRows = 50;
 /// A few narrow columns are not spread over a wide window.
 constexpr double kMostGrowth = 1.8;
 
@@ -59,8 +61,13 @@ int GridHeader::naturalWidth(int col) const
     int width = std::max(column.width * character + 2 * kTitlePadding,
                          fontMetrics().size(0, column.title).width() + 2 * kTitlePadding);
     const CellPainter cells(m_model, *this);
-    for (int row = 0; row < m_model.dataRows(); ++row)
-        width = std::max(width, cells.neededWidth({col, row}));
+    qsizetype longest = 0;
+    for (int row = 0; row < m_model.dataRows(); ++row) {
+        const qsizetype length = m_model.text({col, row}).size();
+        if (row < kMeasuredRows || length > longest)
+            width = std::max(width, cells.neededWidth({col, row}));
+        longest = std::max(longest, length);
+    }
     return std::min(width, kMostCharacters * character);
 }
 

@@ -7,7 +7,7 @@ FormTemplate ProjektForm::create()
     using namespace form;
     // clang-format off
     const Item auswahl = group("Systemauswahl",
-        picture(Bild),
+        picture(Bild).height(9),
         field("Hersteller", combo(Hersteller)),
         field("Boden/Decke/Wand", row(pictureRadio(Boden, Bitmap::Boden, "Boden"),
                                       pictureRadio(Decke, Bitmap::Decke, "Decke"),
@@ -17,10 +17,9 @@ FormTemplate ProjektForm::create()
         field("Rohr", combo(Rohr)));
 
     const Item pfeile = column(
-        space(),
+        gap().height(3),
         button(Hinzufuegen, ">>").tip("System in die Vorauswahl aufnehmen").disabled(),
-        button(Entfernen, "<<").tip("System aus der Vorauswahl entfernen").disabled(),
-        space());
+        button(Entfernen, "<<").tip("System aus der Vorauswahl entfernen").disabled());
 
     const Item systeme = group("Systeme",
         list(Systeme),
@@ -39,11 +38,12 @@ FormTemplate ProjektForm::create()
         row(check(MaterialDetailliert, "Material detailliert ausweisen"), space(),
             button(Grenztemperaturen, "Grenz-Oberflächentemperaturen...")));
 
-    const Item weiteres = column(
-        group("Schnellauslegung", check(RandzonenEigeneKreise, "Randzonen immer als eigenständige Kreise")),
-        group("Projektvariablen",
-              row(button(Temperaturen, "Temperaturen"), button(RWerte, "R-Werte"), button(Raumvorlagen, "Raumvorlagen"))).tall());
+    const Item schnellauslegung = group("Schnellauslegung",
+        check(RandzonenEigeneKreise, "Randzonen immer als eigenständige Kreise"));
+
+    const Item variablen = group("Projektvariablen",
+        row(button(Temperaturen, "Temperaturen"), button(RWerte, "R-Werte"), button(Raumvorlagen, "Raumvorlagen")));
     // clang-format on
 
-    return {9505, "", column(row(auswahl, pfeile, systeme), row(voreinstellungen, weiteres).tall(0))};
+    return {9505, "", row(column(auswahl, variablen), pfeile, column(systeme, voreinstellungen, schnellauslegung))};
 }

@@ -17,6 +17,7 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 #include "resources/forms/ProjektForm.h"
+#include "ui/dialogs/GrenzOfTempDlg.h"
 #include "ui/dialogs/VorlaufAuslegungDlg.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ MessageMap CPageProjektFHK::GetMessageMap()
         onClick(Control::Hinzufuegen, &Page::OnSystemHinzufuegen),
         onClick(Control::Entfernen, &Page::OnSystemEntfernen),
         onSelChange(Control::Systeme, &Page::OnSelchangeSysteme),
+        onClick(Control::Systemparameter, &Page::OnSystemparameter),
         onClick(Control::EstrichZusatzmittel, &Page::OnEstrichZusatzmittel),
 
         onKillFocus(Control::Vorlauf, &Page::OnKillFocusVorlauftemperatur),
@@ -73,6 +75,7 @@ MessageMap CPageProjektFHK::GetMessageMap()
         onSelChange(Control::Ventileinstellung, &Page::OnKillFocusEdit),
         onClick({Control::MaterialDetailliert, Control::VerteilerProEinheit, Control::RandzonenEigeneKreise},
                 &Page::OnKillFocusEdit),
+        onClick(Control::Grenztemperaturen, &Page::OnGrenztemperaturen),
         onClick(Control::Temperaturen, [] { zeigeProjektvariablen(Projektvariablen::Temperaturen); }),
         onClick(Control::RWerte, [] { zeigeProjektvariablen(Projektvariablen::RWerte); }),
         onClick(Control::Raumvorlagen, [] { zeigeProjektvariablen(Projektvariablen::Raumvorlagen); }),
@@ -99,13 +102,6 @@ void CPageProjektFHK::OnInitialUpdate()
 
     m_auswahl.fuelleHersteller();
     OnSelchangeRohr();
-}
-
-void CPageProjektFHK::OnShowWindow(bool show)
-{
-    CFhkPage::OnShowWindow(show);
-    if (show)
-        fuelleSystemliste();
 }
 
 void CPageProjektFHK::DoDataExchange(CDataExchange& dx)
@@ -151,6 +147,7 @@ void CPageProjektFHK::ladeFall()
 
     if (m_auswahl.kuehlfall != m_bKuehlfall)
         zeigeAuswahlDesFalls();
+    fuelleSystemliste();
     getErgebnisseBauteile(gebaeude(), m_bKuehlfall);
 }
 
@@ -220,6 +217,11 @@ void CPageProjektFHK::OnVorlaufAuslegung()
     UpdatePage(false);
 }
 
+void CPageProjektFHK::OnGrenztemperaturen()
+{
+    CGrenzOfTempDlg(CElexFKHProjekt::aktuell(), m_bKuehlfall).DoModal();
+}
+
 void CPageProjektFHK::OnOptimieren()
 {
     optimiereAlleRaeume(gebaeude(), OptimierungsModus::Fragen, m_bKuehlfall);
@@ -230,7 +232,6 @@ void CPageProjektFHK::OnOptimieren()
 void CPageProjektFHK::OnWebImport()
 {
     webAuslegungImportieren();
-    fuelleSystemliste();
     UpdatePage(false);
 }
 

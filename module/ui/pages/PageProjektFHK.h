@@ -15,7 +15,6 @@ public:
     static void zeigeAlsDialog();
 
     void OnInitialUpdate() override;
-    void OnShowWindow(bool show) override;
 
 protected:
     MessageMap GetMessageMap() override;
@@ -34,7 +33,9 @@ private:
     void OnSystemparameter();
     void OnEstrichZusatzmittel();
     void zeigeAuswahlDesFalls();
+    /// Keeps the selection while its component exists.
     void fuelleSystemliste();
+    void aktualisiereListenButtons();
     CBauteilElementFHK* getAktBauteil() const;
 
     // The design defaults

@@ -15,6 +15,7 @@
 #include "resources/forms/ProjektForm.h"
 #include "ui/EstrichZusatzWahl.h"
 #include "ui/SystemBild.h"
+#include "ui/pages/PageSystemparameter.h"
 
 using ProjektForm::Control;
 
@@ -106,18 +107,31 @@ CBauteilElementFHK* CPageProjektFHK::getAktBauteil() const
 
 void CPageProjektFHK::fuelleSystemliste()
 {
+    const int bisher = m_lbSysteme.GetCurData();
+    const CString bisherigerText = m_lbSysteme.GetText(m_lbSysteme.GetCurSel());
     m_lbSysteme.ResetContent();
     for (const CBauteilElementFHK* bauteil : CElexFKHProjekt::sammleBauteile())
         m_lbSysteme.AddString(listenText(*bauteil), bauteil->getId());
-    m_lbSysteme.SetCurSel(0);
-    OnSelchangeSysteme();
+    if (!m_lbSysteme.SelectData(bisher))
+        m_lbSysteme.SetCurSel(0);
+
+    // A mere reload must not take the picture from the system that the user is picking in the catalogue.
+    if (m_lbSysteme.GetText(m_lbSysteme.GetCurSel()) != bisherigerText)
+        OnSelchangeSysteme();
+    else
+        aktualisiereListenButtons();
 }
 
 void CPageProjektFHK::OnSelchangeSysteme()
 {
     const CBauteilElementFHK* bauteil = getAktBauteil();
-    if (bauteil)
-        m_bild.Load(getSystemBild(*bauteil));
+    m_bild.Load(bauteil ? getSystemBild(*bauteil) : m_auswahl.getBild());
+    aktualisiereListenButtons();
+}
+
+void CPageProjektFHK::aktualisiereListenButtons()
+{
+    const CBauteilElementFHK* bauteil = getAktBauteil();
     GetDlgItem(Control::Entfernen).EnableWindow(bauteil);
     GetDlgItem(Control::Systemparameter).EnableWindow(bauteil);
     GetDlgItem(Control::EstrichZusatzmittel).EnableWindow(bauteil && bauteil->hatEstrichZusatzmittel());
@@ -126,10 +140,13 @@ void CPageProjektFHK::OnSelchangeSysteme()
 void CPageProjektFHK::OnSystemHinzufuegen()
 {
     const CWaitCursor warten;
-    if (!m_auswahl.erzeugeBauteil())
+    const CBauteilElementFHK* bauteil = m_auswahl.erzeugeBauteil();
+    if (!bauteil)
         return;
     loadProjektZubehoer(m_auswahl.gruppen.GetCurData(), theApp.projektZubehoer);
     fuelleSystemliste();
+    m_lbSysteme.SelectData(bauteil->getId());
+    OnSelchangeSysteme();
     projektGeaendert();
     updateProjektBaum();
 }
@@ -144,10 +161,19 @@ void CPageProjektFHK::OnSystemEntfernen()
         return;
     }
     destroyElement(bauteil);
-    m_lbSysteme.DeleteString(m_lbSysteme.GetCurSel());
-    OnSelchangeSysteme();
+    fuelleSystemliste();
     projektGeaendert();
     updateProjektBaum();
+}
+
+void CPageProjektFHK::OnSystemparameter()
+{
+    CBauteilElementFHK* bauteil = getAktBauteil();
+    if (!bauteil)
+        return;
+    CPageSystemparameter::zeigeAlsDialog(*bauteil);
+    // The component may have a new number or name.
+    fuelleSystemliste();
 }
 
 void CPageProjektFHK::OnEstrichZusatzmittel()

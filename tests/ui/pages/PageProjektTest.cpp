@@ -118,6 +118,19 @@ TEST_F(PageProjektTest, ScreedAdditiveIsChosenForTheSelectedSystem)
     EXPECT_THAT(user.lastChoice.preselected, ElementsAre(other.key));
 }
 
+TEST_F(PageProjektTest, ListFollowsTheSystemParametersDialog)
+{
+    const FormDriver form = openWithDesign();
+    onDialog([](const FormDriver& dialog) {
+        constexpr int kName = 30241;
+        dialog.enter(kName, "Hausmarke");
+        dialog.screenshot("projekt-systemparameter");
+        dialog.click(IDOK);
+    });
+    form.click(Control::Systemparameter);
+    EXPECT_TRUE(form.text(Control::Systeme).endsWith("Hausmarke"));
+}
+
 TEST_F(PageProjektTest, EveryOptionIsStoredAtOnceAndMarksTheProject)
 {
     getHtGlobalData()->schalter.insert(Schalter::Pumpensysteme);

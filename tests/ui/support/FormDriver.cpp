@@ -139,6 +139,11 @@ void FormDriver::typeText(const CString& text) const
 void FormDriver::type(int id, const CString& text) const
 {
     focus(id);
+    replaceText(text);
+}
+
+void FormDriver::replaceText(const CString& text) const
+{
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
     typeText(text);
@@ -257,5 +262,5 @@ void FormDriver::screenshot(const CString& name) const
         return;
     settle();
     const QDir folder(qEnvironmentVariable("SOLVANTO_SCREENSHOTS"));
-    EXPECT_TRUE(folder.mkpath(".") && m_form.window()->grab().save(folder.filePath(name + ".png")));
+    EXPECT_TRUE(folder.mkpath(".") && m_form.grab().save(folder.filePath(name + ".png")));
 }

@@ -24,6 +24,7 @@ public:
     /// To the control that has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
     void typeText(const CString& text) const;
+    void replaceText(const CString& text) const;
     /// A button, check box or radio button.
     void click(int id) const;
     /// The entry of a combo box, list, tree or tab bar with this text, or else the first that contains it.
@@ -46,7 +47,7 @@ public:
     CString picture(int id) const;
     int focusId() const;
 
-    /// Saves the window as <name>.png in the folder that SOLVANTO_SCREENSHOTS names, if it is set.
+    /// Saves the form as <name>.png in the folder that SOLVANTO_SCREENSHOTS names, if it is set.
     void screenshot(const CString& name) const;
 
     /// Throws, and so fails the test, when there is none.

@@ -1,11 +1,11 @@
 #include "ui/support/WindowTest.h"
 
+#include "ui/support/FormDriver.h"
 #include "window/Appearance.h"
 #include "window/ResultPane.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -82,15 +82,11 @@ void WindowTest::showCase(int modul)
 void WindowTest::enter(QWidget* edit, const CString& text)
 {
     ASSERT_NE(edit, nullptr);
-    edit->window()->activateWindow();
+    const FormDriver driver(*edit);
+    driver.activate();
     edit->setFocus();
-    settle();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    // QTest::keyClicks knows only ASCII.
-    for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, CString(letter), Qt::NoModifier);
-    QTest::keyClick(edit, Qt::Key_Tab);
+    driver.replaceText(text);
+    driver.press(Qt::Key_Tab);
     settle();
 }
 
@@ -133,11 +129,7 @@ CString WindowTest::resultText() const
 
 void WindowTest::screenshot(const CString& name, QWidget* widget)
 {
-    const CString folder = qEnvironmentVariable("SOLVANTO_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
     if (!widget)
         settle();
-    QDir().mkpath(folder);
-    (widget ? widget : &window())->grab().save(QDir(folder).filePath(name + ".png"));
+    FormDriver(widget ? *widget : window()).screenshot(name);
 }
