@@ -8,9 +8,7 @@ namespace {
 
 HTREEITEM insertElement(CTreeCtrl<CProElement*>& tree, CProElement& element, HTREEITEM parent)
 {
-    const auto& text = elementDarstellung().text;
-    return tree.InsertItem(text ? text(element) : (element.getBezeichnung() + ' ' + element.getTypName()).trimmed(),
-                           &element, parent, getElementBild(element));
+    return tree.InsertItem(getElementText(element), &element, parent, getElementBild(element));
 }
 
 void insertChildren(CTreeCtrl<CProElement*>& tree, const CProElement& element, HTREEITEM item)
@@ -25,6 +23,12 @@ ElementDarstellung& elementDarstellung()
 {
     static ElementDarstellung darstellung;
     return darstellung;
+}
+
+CString getElementText(const CProElement& element)
+{
+    const auto& text = elementDarstellung().text;
+    return text ? text(element) : (element.getBezeichnung() + ' ' + element.getTypName()).trimmed();
 }
 
 QIcon getBaumBild(int index)

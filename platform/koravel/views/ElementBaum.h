@@ -16,6 +16,9 @@ struct ElementDarstellung
 
 ElementDarstellung& elementDarstellung();
 
+/// The element as the project tree names it.
+CString getElementText(const CProElement& element);
+
 /// An image of a registered strip; a null icon for any other index. Image n of a strip is the resource `bild + n`.
 QIcon getBaumBild(int index);
 /// The module's image of the element, or else the host's.
