@@ -1,11 +1,15 @@
 #include "circuits/editing/Optimierung.h"
 
+#include "circuits/connections/KreisEingang.h"
 #include "circuits/editing/KreiszonenPruefung.h"
+#include "circuits/zones/KreisZone.h"
 #include "koravel/HtProjekt.h"
 #include "model/ElexFKHRaum.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "pendrix/DynContextMenu.h"
 #include "pendrix/Translation.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -58,4 +62,12 @@ void optimiereAlleRaeume(CProElement* element, OptimierungsModus modus, bool kue
     for (CProElement* raum : element->descendants(ElementTyp::Raum))
         if (!optimiereRaum(raum, modus, kuehlfall))
             return;
+}
+
+void erneuereKreisErgebnisse(const CProElement& element, bool kuehlfall)
+{
+    std::unordered_set<const CKreisEingang*> erledigt;
+    for (const CKreisZone* zone : element.descendants<CKreisZone>(ElementTyp::KreisZone))
+        if (CKreisEingang* anschluss = zone->getKreisEingang(); anschluss && erledigt.insert(anschluss).second)
+            anschluss->auslegen(kuehlfall);
 }

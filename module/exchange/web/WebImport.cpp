@@ -1,7 +1,6 @@
 #include "exchange/web/WebImport.h"
 
-#include "circuits/connections/KreisEingang.h"
-#include "circuits/editing/ZonenHinzufuegen.h"
+#include "circuits/editing/BodenBelegung.h"
 #include "circuits/zones/RaumbauteilTexte.h"
 #include "exchange/web/WebAuslegung.h"
 #include "frame/ElementTyp.h"
@@ -170,29 +169,7 @@ void richteBodenEin(RaumBauteil& boden, const Raum& raum, const WebRaum& vorgabe
     daten.setBelagWiderstandText(Format("%.2f", vorgabe.belagWiderstand));
 }
 
-void legeKreiseAn(RaumBauteil& boden, double randzonenFlaeche, bool eigeneRandzonen)
-{
-    if (isNearlyZero(randzonenFlaeche))
-        fuegeKreisAufFreierFlaecheHinzu(&boden, kHeizfall);
-    else if (eigeneRandzonen)
-        fuegeAufenthaltszoneHinzu(&boden, randzonenFlaeche, kHeizfall);
-    else
-        fuegeRandzoneHinzu(&boden, true, randzonenFlaeche, 0, kHeizfall);
-}
-
-void setzeAnbindelaenge(const RaumBauteil& boden, double laenge)
-{
-    for (const CProElement* zone : boden.children(ElementTyp::KreisZone)) {
-        const CProElement* referenz = zone->getVerknuepftesElement(ElementTyp::RefKreisZone);
-        if (auto* anschluss = referenz ? referenz->getParentOfType<CKreisEingang>(ElementTyp::KreisEingang) : nullptr) {
-            anschluss->anbindelaenge = laenge;
-            anschluss->setModified(Modul::Heizen, true);
-        }
-    }
-}
-
-void importiereRaum(CProElement& wohnung, const WebRaum& vorgabe, const CBauteilElementFHK& bauteil,
-                    bool eigeneRandzonen)
+void importiereRaum(CProElement& wohnung, const WebRaum& vorgabe, const CBauteilElementFHK& bauteil)
 {
     auto& raum = static_cast<Raum&>(haengeAn(wohnung, ElementTyp::Raum, vorgabe.name));
     setzeRaumwerte(raum, vorgabe);
@@ -206,9 +183,8 @@ void importiereRaum(CProElement& wohnung, const WebRaum& vorgabe, const CBauteil
     if (vorgabe.anbindeLaenge > 0)
         CElexFKHProjekt::aktuell()->mittlereAnbindelaenge = vorgabe.anbindeLaenge;
     daten.verteileLeistung(kHeizfall, Verteilung::NurMarkieren);
-    legeKreiseAn(*boden, vorgabe.randzonenFlaeche, eigeneRandzonen);
-    if (vorgabe.anbindeLaenge > 0)
-        setzeAnbindelaenge(*boden, vorgabe.anbindeLaenge);
+    belegeBoden(*boden, vorgabe.randzonenFlaeche, kHeizfall);
+    setzeAnbindelaenge(*boden, vorgabe.anbindeLaenge);
 }
 
 void importiereGebaeudeteil(const WebAuslegung& auslegung, const CBauteilElementFHK& bauteil)
@@ -224,7 +200,7 @@ void importiereGebaeudeteil(const WebAuslegung& auslegung, const CBauteilElement
         for (const WebWohnung& webWohnung : webGeschoss.wohnungen) {
             CProElement& wohnung = haengeAn(geschoss, ElementTyp::Wohnung, webWohnung.name);
             for (const WebRaum& raum : webWohnung.raeume)
-                importiereRaum(wohnung, raum, bauteil, auslegung.eigeneRandzonen);
+                importiereRaum(wohnung, raum, bauteil);
         }
     }
 }

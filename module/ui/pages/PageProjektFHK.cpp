@@ -2,7 +2,7 @@
 
 #include "circuits/editing/Optimierung.h"
 #include "circuits/results/Ergebnisse.h"
-#include "drumvik/Cad.h"
+#include "exchange/sync/AltesCadUpdate.h"
 #include "exchange/sync/CadSyncMenue.h"
 #include "exchange/web/WebImport.h"
 #include "frame/ElementTyp.h"
@@ -12,7 +12,6 @@
 #include "koravel/elements/VerteilerElement.h"
 #include "koravel/views/HostDialoge.h"
 #include "model/ElexFKHProjekt.h"
-#include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
@@ -240,15 +239,7 @@ void CPageProjektFHK::OnAlterCadAbgleich()
     unsigned flags = 0;
     if (!zeigeCadSyncMenue(flags))
         return;
-    {
-        const CCadScope cad;
-        for (CProElement* raumbauteil : gebaeude()->descendants(ElementTyp::Raumbauteil)) {
-            CElexFKHRaumbauteil* daten = CElexFKHRaumbauteil::von(raumbauteil);
-            if (daten && raumbauteil->getParent()->getTyp() == ElementTyp::Raum &&
-                raumbauteil->findNextChild(ElementTyp::KreisZone))
-                daten->cadAktualisieren(raumbauteil->children(), m_bKuehlfall, flags);
-        }
-    }
+    aktualisiereRaumbauteileInCad(*gebaeude(), m_bKuehlfall, flags);
     projektGeaendert();
     UpdatePage(false);
 }
