@@ -1,6 +1,5 @@
 #include "model/buildup/BauteilElementFHK.h"
-#include "model/catalogue/SystemErzeugung.h"
-#include "module/support/ProjectTest.h"
+#include "module/support/DesignTest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +9,7 @@ namespace {
 void WetSystemCharacteristicValue(benchmark::State& state)
 {
     startModule();
-    CBauteilElementFHK* system =
-        createSystemBauteil(matRootTable("MUSTER\\FBHSystemGruppen.NASS"), matFindRecord("TACKER45"),
-                            matFindRecord("PEX17x2"), BauteilArt::Boden);
+    CBauteilElementFHK* system = referenceSystem();
     const int raster = system->findRasterZuAbstand(250);
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(system->calcLeistung(raster, 0.07, DaemmFall::Gleichartig, 0, false, true, true));

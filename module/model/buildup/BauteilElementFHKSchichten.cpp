@@ -114,6 +114,8 @@ void leseRohr(SchichtWerte& werte, const CMatTable* rohrdaten, const CHtSchicht&
     werte.name = rohr.text(RohrSpalte::Name).value_or(werte.name);
     werte.dicke = werte.breite = std::max(aussen, zahl(rohr, RohrSpalte::MantelDurchmesser)) / 1000;
     werte.minDicke = 0;
+    if (werte.lambda == 0)
+        werte.lambda = zahl(rohr, RohrSpalte::Lambda);
     werte.teilung = kGezeichneteTeilung;
     werte.versatz = kGezeichneteTeilung / 2;
     // A pipe hangs below its lamella.

@@ -16,8 +16,8 @@ FormTemplate SchichtBauteilForm::create()
                                      pictureButton(NaechsteOption, Bitmap::Weiter, "Nächste Dämm-Option"))),
             space(),
             button(EstrichZusatzmittel, "Estrich-Zusatzmittel...")),
-        grid(),
+        grid().tall(4),
         schichtKnoepfe(),
-        schichtBild())};
+        schichtBild().tall(3))};
     // clang-format on
 }

@@ -85,7 +85,7 @@ form::Item form::schichtKnoepfe()
 
 form::Item form::schichtBild()
 {
-    return Item([] { return new SchichtBild; }, 1, 1).id(SchichtControl::Bild).height(9);
+    return Item([] { return new SchichtBild; }, 1, 1).id(SchichtControl::Bild).height(8);
 }
 
 std::span<const CBauteilView::SchichtBefehl> CBauteilView::befehle()

@@ -31,6 +31,8 @@ std::vector<CtavSpriteImg> SchichtBild::sprites() const
 {
     constexpr int kRand = 12;
     constexpr double kMaxPixelProMm = 3;
+    // Enough of the surface to cut two pipes.
+    constexpr double kMinLaengeMm = 200;
 
     const CBauteilElementForSchichtView* element = bauteil();
     if (!element)
@@ -39,9 +41,9 @@ std::vector<CtavSpriteImg> SchichtBild::sprites() const
     SchichtAnsicht ansicht{element->senkrecht, element->umgekehrt, kMaxPixelProMm, getAktDaemmFall(),
                            getAktDaemmOption()};
 
-    const double platz = ansicht.senkrecht ? bereich.width() : bereich.height();
-    if (const double dickeMm = getAufbauDicke(*element->schichtaufbau, ansicht) * 1000; dickeMm > 0)
-        ansicht.massstab = std::min(ansicht.massstab, platz / dickeMm);
+    const QSizeF platz = ansicht.senkrecht ? bereich.size().transposed() : bereich.size();
+    const double dickeMm = std::max(getAufbauDicke(*element->schichtaufbau, ansicht) * 1000, 1.0);
+    ansicht.massstab = std::min({kMaxPixelProMm, platz.height() / dickeMm, platz.width() / kMinLaengeMm});
     return erzeugeSchichtSprites(*element->schichtaufbau, bereich, ansicht);
 }
 

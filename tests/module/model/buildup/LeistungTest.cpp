@@ -1,6 +1,7 @@
 #include "module/model/buildup/AufbauTest.h"
 
 #include "model/catalogue/FkhQds.h"
+#include "module/support/DesignTest.h"
 
 using namespace testing;
 
@@ -43,9 +44,7 @@ struct AufbauLeistung : AufbauTest
 
 TEST_F(AufbauLeistung, ReferenceSystemHasTheValuesOfTheStandard)
 {
-    CBauteilElementFHK* system =
-        createSystemBauteil(matRootTable("MUSTER\\FBHSystemGruppen.NASS"), matFindRecord("TACKER45"),
-                            matFindRecord("PEX17x2"), BauteilArt::Boden);
+    CBauteilElementFHK* system = referenceSystem();
     ASSERT_TRUE(system);
     const BelagKurve bei100 = {6.4735, 4.7615, 3.7656, 3.1142};
     const BelagKurve bei200 = {4.8521, 3.7723, 3.0856, 2.6105};
