@@ -167,7 +167,12 @@ Item Item::width(int characters) const
 
 Item Item::height(int lines) const
 {
-    return with([lines](QWidget& widget) { widget.setMinimumHeight(heightOf(widget, lines)); });
+    return with([lines](QWidget& widget) {
+        if (widget.minimumHeight() == widget.maximumHeight())
+            widget.setFixedHeight(heightOf(widget, lines));
+        else
+            widget.setMinimumHeight(heightOf(widget, lines));
+    });
 }
 
 Item Item::wide(int share) const

@@ -153,12 +153,17 @@ bool CFormWnd::FinishInput()
 
     m_exchangeFailed = false;
     deliverFocusLoss();
-    for (QWidget* control : m_controls.values())
-        if (auto* input = dynamic_cast<PendingInput*>(control))
-            input->finishInput();
+    finishPendingInputs();
     if (auto* edit = qobject_cast<QLineEdit*>(widget()->focusWidget()); edit && edit->isModified() && !m_exchangeFailed)
         runKillFocus(form::controlId(*edit));
     return !m_exchangeFailed;
+}
+
+void CFormWnd::finishPendingInputs()
+{
+    for (QWidget* control : m_controls.values())
+        if (auto* input = dynamic_cast<PendingInput*>(control))
+            input->finishInput();
 }
 
 // Qt is still in the middle of moving the focus here. A handler that shows a message box or takes the focus back has
@@ -222,6 +227,8 @@ bool CFormWnd::IsCommandEnabled(int command)
 
 bool CFormWnd::SendCommand(int command)
 {
+    if (widget())
+        finishPendingInputs();
     return IsCommandEnabled(command) && Notify(Notification::Command, command);
 }
 

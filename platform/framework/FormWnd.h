@@ -88,6 +88,7 @@ private:
 
     void connectControl(int id, QWidget& control);
     bool translateKey(QWidget& receiver, QKeyEvent& event);
+    void finishPendingInputs();
     void noteFocusLoss(int control);
     void deliverFocusLoss();
     void runKillFocus(int control);

@@ -1,5 +1,7 @@
 #include "koravel/Etiketten.h"
 
+#include "koravel/Berechnung.h"
+#include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/Registry.h"
 #include "pendrix/Files.h"
@@ -24,7 +26,8 @@ constexpr QPoint kErstesEtikett{72, 151};
 constexpr QSize kEtikett{635, 381};
 constexpr int kSpaltenAbstand = 660;
 constexpr int kInnenrand = 25;
-constexpr int kSchriftPunkte = 8;
+constexpr int kGroessteSchrift = 9; // pt
+constexpr int kKleinsteSchrift = 5; // pt
 
 void zeichneEtikett(QPainter& painter, const QRect& etikett, const QStringList& zeilen)
 {
@@ -33,16 +36,15 @@ void zeichneEtikett(QPainter& painter, const QRect& etikett, const QStringList& 
     painter.setPen(Qt::black);
 
     const QRect flaeche = etikett.adjusted(kInnenrand, kInnenrand, -kInnenrand, -kInnenrand);
+    const CString text = zeilen.join('\n');
     QFont schrift = painter.font();
-    schrift.setPointSize(kSchriftPunkte);
-    for (int index = 0; index < zeilen.size(); ++index) {
-        schrift.setBold(index == 0);
+    for (int punkte = kGroessteSchrift; punkte >= kKleinsteSchrift; --punkte) {
+        schrift.setPointSize(punkte);
         painter.setFont(schrift);
-        const QFontMetrics masse = painter.fontMetrics();
-        const int zeilenhoehe = std::min(masse.height(), flaeche.height() / static_cast<int>(zeilen.size()));
-        painter.drawText(flaeche.left(), flaeche.top() + index * zeilenhoehe + masse.ascent(),
-                         masse.elidedText(zeilen[index], Qt::ElideRight, flaeche.width()));
+        if (painter.boundingRect(flaeche, Qt::TextWordWrap, text).height() <= flaeche.height())
+            break;
     }
+    painter.drawText(flaeche, Qt::TextWordWrap, text);
 }
 
 QByteArray alsPdf(const std::vector<QStringList>& etiketten, const CString& titel)
@@ -89,6 +91,9 @@ std::vector<QStringList> sammleEtiketten()
 
 void erstelleEtiketten(int modul)
 {
+    // The labels show valve settings, which only a calculation run brings up to date.
+    berechneProjekt();
+    updateAllViews();
     const std::vector<QStringList> etiketten = sammleEtiketten();
     if (etiketten.empty()) {
         showMessage("Das Projekt hat keine Verteiler, für die Etiketten erstellt werden können."_tr);

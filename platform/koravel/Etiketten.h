@@ -7,5 +7,5 @@
 /// The lines of each label that the data objects of the plant offer, in tree order.
 std::vector<QStringList> sammleEtiketten();
 
-/// Asks for a PDF file and writes those labels into it, laid out for A4 sheets of 3 × 7 adhesive labels.
+/// Calculates, asks for a PDF file and writes those labels into it, for A4 sheets of 3 × 7 adhesive labels.
 void erstelleEtiketten(int modul);

@@ -8,7 +8,7 @@ FormTemplate ProjektForm::create()
     // clang-format off
     const Item auswahl = group("Systemauswahl",
         picture(Bild).height(9),
-        field("Hersteller", combo(Hersteller)),
+        field("Hersteller", combo(Hersteller).width(26)),
         field("Boden/Decke/Wand", row(pictureRadio(Boden, Bitmap::Boden, "Boden"),
                                       pictureRadio(Decke, Bitmap::Decke, "Decke"),
                                       pictureRadio(Wand, Bitmap::Wand, "Wand"))),

@@ -85,7 +85,7 @@ MessageMap CPageProjektFHK::GetMessageMap()
             Befehl::GeheZuSystem, [this] { zeigeElement(getAktBauteil(), Modul::Bauteile); }, &Page::getAktBauteil),
         zubehoerBefehl(),
         onCommand(Befehl::Etiketten, [this] { erstelleEtiketten(modulCode(m_bKuehlfall)); }),
-        cadAbgleichBefehl(&Page::fuelleSystemliste, &Page::OnAlterCadAbgleich),
+        cadAbgleichBefehl({}, &Page::OnAlterCadAbgleich),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "pendrix/Translation.h"
 
 #include <QScopedValueRollback>
+#include <QScreen>
 
 #include <set>
 
@@ -34,6 +35,8 @@ protected:
     {
         SetWindowText(m_title);
         host().showPage(m_pageClass);
+        // Left to itself, Qt gives a window at most two thirds of the screen.
+        widget()->resize(widget()->sizeHint().boundedTo(widget()->screen()->availableSize()));
     }
 
     void OnOK() override

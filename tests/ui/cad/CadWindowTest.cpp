@@ -1,3 +1,5 @@
+#include "circuits/zones/KreisZone.h"
+#include "frame/Schalter.h"
 #include "resources/Befehl.h"
 #include "ui/support/WindowTest.h"
 
@@ -40,4 +42,20 @@ TEST_F(CadWindow, ThePagesSynchroniseWhileADrawingIsConnected)
     ASSERT_TRUE(trigger("disconnectCad"));
     EXPECT_FALSE(objects->isVisible());
     EXPECT_FALSE(isEnabled(Befehl::CadAbgleich));
+}
+
+TEST_F(CadWindow, TheSwitchForTheOlderUpdateMakesTheProjectPageAskWhatToExchange)
+{
+    select(projekt());
+    connectAndImport();
+    select(projekt());
+    getHtGlobalData()->schalter.insert(Schalter::AltesCadUpdate);
+    auto* zone = projekt()->findNextElement<CKreisZone>();
+    const double drawnArea = std::exchange(zone->flaeche, 1.0);
+
+    ASSERT_TRUE(trigger(Befehl::CadAbgleich));
+    EXPECT_EQ(zone->flaeche, 1) << "the menu was closed without a choice";
+    user.menuKeys = {"56"};
+    ASSERT_TRUE(trigger(Befehl::CadAbgleich));
+    EXPECT_EQ(zone->flaeche, drawnArea);
 }

@@ -131,6 +131,21 @@ TEST_F(PageProjektTest, ListFollowsTheSystemParametersDialog)
     EXPECT_TRUE(form.text(Control::Systeme).endsWith("Hausmarke"));
 }
 
+TEST_F(PageProjektTest, OpensInADialogForAnyElement)
+{
+    setAktElement(addRoom("Bad"));
+    onDialog([](const FormDriver& dialog) {
+        dialog.click(Control::Hinzufuegen);
+        dialog.screenshot("projekt-dialog");
+        dialog.type(Control::Anbindelaenge, "14");
+        dialog.click(IDOK);
+    });
+    CPageProjektFHK::zeigeAlsDialog();
+    EXPECT_THAT(user.dialogTitles, ElementsAre("Systemvorauswahl"));
+    EXPECT_EQ(CElexFKHProjekt::sammleBauteile().size(), 1);
+    EXPECT_EQ(daten().mittlereAnbindelaenge, 14);
+}
+
 TEST_F(PageProjektTest, EveryOptionIsStoredAtOnceAndMarksTheProject)
 {
     getHtGlobalData()->schalter.insert(Schalter::Pumpensysteme);
@@ -248,5 +263,6 @@ TEST_F(PageProjektTest, LabelsAreWrittenForManifoldsAndCircuits)
     const CString file = folder.filePath("etiketten.pdf");
     user.files = {file};
     command(Befehl::Etiketten);
+    EXPECT_FALSE(sammleEtiketten().back().contains("Ventilst.: ")) << "the valve setting is missing";
     EXPECT_TRUE(readFile(file).value_or("").startsWith("%PDF"));
 }

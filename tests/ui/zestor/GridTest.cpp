@@ -185,8 +185,9 @@ TEST_F(GridTest, UntouchedOrAbandonedEntryIsNotDelivered)
 TEST_F(GridTest, EntryIsDeliveredHoweverTheCellIsLeft)
 {
     const std::function<void()> waysOut[] = {
-        [&] { page().press(Qt::Key_Tab); },         [&] { page().press(Qt::Key_Down); }, [&] { grid().click(Name, 0); },
-        [&] { page().focus(kElementNameControl); }, [&] { EXPECT_TRUE(host.save()); },
+        [&] { page().press(Qt::Key_Tab); }, [&] { page().press(Qt::Key_Down); },
+        [&] { grid().click(Name, 0); },     [&] { page().focus(kElementNameControl); },
+        [&] { EXPECT_TRUE(host.save()); },  [&] { sample().SendCommand(Befehl::Auswahl); },
     };
     for (const auto& leave : waysOut) {
         sample().events.clear();
