@@ -44,6 +44,11 @@ void leaveDesktopAlone()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qputenv("QT_IM_MODULE", "none");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        // Qt misses the folder of a desktop session, which is nothing to tell the user of.
+        if (!text.contains("XDG_RUNTIME_DIR"))
+            printMessage(text);
+    });
 }
 
 int runWindow(const CommandLine& commandLine)

@@ -23,8 +23,7 @@ void markTreeChanged()
 }
 
 /// The project stands for the building in the tree.
-template <typename Element>
-Element& buildingForProject(Element& element)
+CProElement& buildingForProject(CProElement& element)
 {
     return element.getTyp() == ElementTyp::Projekt ? *getAktProjekt()->getGebaeude() : element;
 }
@@ -267,21 +266,23 @@ bool isDesignActive(const CProElement& element, int modul)
     return std::ranges::any_of(element.getElexListe(), [modul](const auto& data) { return data->isActive(modul); });
 }
 
-CString activationQuestion(const CProElement& element, int modul)
+bool canActivate(const CProElement& element)
 {
-    const CProElement& owner = buildingForProject(element);
-    const CProElex* data = owner.getElexByModul(modul);
-    if (!data && !owner.getElexListe().empty())
-        data = owner.getElexListe().front().get();
-    return data ? data->getActivationQuestion() : CString();
+    return element.getTyp() <= ElementTyp::Raum;
 }
 
 void askActivation(CProElement& element, int modul)
 {
-    const int answer = advMessageBox(activationQuestion(element, modul), "Aktivieren;Deaktivieren;Abbrechen"_tr,
-                                     getRegistry().findModulEintrag(modul)->kurzTitel);
+    CProElement& owner = buildingForProject(element);
+    const CString caseName = getRegistry().findModulEintrag(modul)->kurzTitel;
+    const CProElex* data = owner.getElexByModul(modul);
+    CString question = data ? data->getActivationQuestion() : CString();
+    if (question.isEmpty())
+        question = Format("Möchten Sie die %s für \"%s\" aktivieren oder deaktivieren?"_tr, caseName,
+                          elementLabel(element).simplified());
+    const int answer = advMessageBox(question, "Aktivieren;Deaktivieren;Abbrechen"_tr, caseName);
     if (answer != Antwort::Abbrechen)
-        setAuslegungAktiv(&buildingForProject(element), modul, answer == Antwort::Ja);
+        setAuslegungAktiv(&owner, modul, answer == Antwort::Ja);
 }
 
 void switchDesignCase(int modul, bool on)

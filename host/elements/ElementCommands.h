@@ -43,8 +43,9 @@ CProElement* duplicateElement(CProElement& element);
 
 /// Whether the element's own data take part in the design case.
 bool isDesignActive(const CProElement& element, int modul);
-/// What the module asks before the design case is switched for the element; empty when it cannot be switched there.
-CString activationQuestion(const CProElement& element, int modul);
+/// Rooms, and the levels that hold them.
+bool canActivate(const CProElement& element);
+/// Asks whether the element and all below it are to take part in the design case.
 void askActivation(CProElement& element, int modul);
 /// Switches a design case for the project. A case that no room takes part in yet is switched on in all of them.
 void switchDesignCase(int modul, bool on);

@@ -32,7 +32,9 @@ CString elementLabel(const CProElement& element)
     default:
         break;
     }
-    const CString name = element.getTypName().simplified();
+    const bool isReference = getRegistry().refElementKlassen.contains(element.getTyp());
+    const CProElement* referenced = isReference ? element.getVerknuepftesElement() : nullptr;
+    const CString name = (referenced ? *referenced : element).getTypName().simplified();
     const CString designation = element.getBezeichnung();
     if (name.isEmpty())
         return (elementTypeName(element.getTyp()) + u' ' + designation).trimmed();

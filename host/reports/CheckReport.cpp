@@ -22,8 +22,8 @@ CString checkCaseText(const CPruefMeldung& message)
 
 CString checkPlaceText(const CPruefMeldung& message)
 {
-    CProElement* element = findElementById(message.elementId);
-    return element ? elementPath(shownInTree(element), " / ") : CString();
+    const CProElement* element = findElementById(message.elementId);
+    return element ? elementPath(*element, " / ") : CString();
 }
 
 CString checkCountText()

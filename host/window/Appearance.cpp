@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Fusion with plain dialog buttons.
+/// Fusion with plain dialog buttons, and icons that keep their colours when selected.
 class Style : public QProxyStyle
 {
 public:
@@ -20,6 +20,11 @@ public:
                   QStyleHintReturn* answer) const override
     {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        return mode == QIcon::Selected ? pixmap : QProxyStyle::generatedIconPixmap(mode, pixmap, option);
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,7 +45,10 @@ constexpr auto kGeometryKey = "Fenster/Geometrie";
 constexpr auto kColumnsKey = "Fenster/Spalten";
 constexpr auto kRowsKey = "Fenster/Zeilen";
 constexpr QSize kPreferredSize(1500, 940);
-constexpr int kTreeWidth = 260;
+constexpr int kTreeWidth = 270;
+constexpr int kPageHeight = 500;
+/// What the bars and the tallest page take of the window.
+constexpr int kHeightBesideReports = 630;
 constexpr int kMessageMilliseconds = 5000;
 
 /// The widgets one above the other, without margins.
@@ -146,6 +150,10 @@ QWidget* MainWindow::createReports()
     m_reports->addTab(m_drawing, hostIcon("drawing"), "Zeichnung"_tr);
     connect(m_reports, &QTabWidget::currentChanged, this, &MainWindow::updateState);
 
+    auto* enlarge = new QToolButton;
+    enlarge->setAutoRaise(true);
+    m_reports->setCornerWidget(enlarge);
+
     m_calculationBanner = new Banner("Das Projekt wurde seit der letzten Berechnung geändert."_tr, "Berechnen"_tr);
     connect(m_calculationBanner->button(), &QPushButton::clicked, this, [this] { action("calculate")->trigger(); });
     return stacked({m_reports, m_calculationBanner});
@@ -159,7 +167,17 @@ void MainWindow::restoreLayout()
     if (!m_columns->restoreState(settings.value(kColumnsKey).toByteArray()))
         m_columns->setSizes({kTreeWidth, width() - kTreeWidth});
     if (!m_rows->restoreState(settings.value(kRowsKey).toByteArray()))
-        m_rows->setSizes({height() * 3 / 4, height() / 4});
+        m_rows->setSizes({kPageHeight, std::clamp(height() - kHeightBesideReports, 130, 260)});
+}
+
+void MainWindow::toggleLargeReports()
+{
+    if (m_usualRows.isEmpty()) {
+        m_usualRows = m_rows->saveState();
+        m_rows->setSizes({m_rows->height() / 4, m_rows->height() * 3 / 4});
+    } else {
+        m_rows->restoreState(std::exchange(m_usualRows, {}));
+    }
 }
 
 void MainWindow::saveLayout() const
@@ -167,7 +185,7 @@ void MainWindow::saveLayout() const
     QSettings settings;
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kColumnsKey, m_columns->saveState());
-    settings.setValue(kRowsKey, m_rows->saveState());
+    settings.setValue(kRowsKey, m_usualRows.isEmpty() ? m_rows->saveState() : m_usualRows);
 }
 
 void MainWindow::showProject()
@@ -200,6 +218,8 @@ void MainWindow::showElement(CProElement* element)
     m_selectedId = shown.getId();
     m_tree->select(shown);
     m_pages->showElement(shown);
+    if (element && element != &shown && element->getParentOfType(ElementTyp::Raum))
+        m_pages->selectRow(element->getId());
     updateState();
 }
 

@@ -74,6 +74,7 @@ private:
     QWidget* createWorkArea();
     QWidget* createReports();
     void restoreLayout();
+    void toggleLargeReports();
     void saveLayout() const;
     void showProject();
     void showElement(CProElement* element);
@@ -127,6 +128,7 @@ private:
     DrawingPane* m_drawing = nullptr;
     QSplitter* m_columns = nullptr;
     QSplitter* m_rows = nullptr;
+    QByteArray m_usualRows; ///< its state while the reports are enlarged
     QLabel* m_summary = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_newMenu = nullptr;

@@ -121,7 +121,7 @@ void MainWindow::createEditMenu()
                       {},
                       "Nimmt das Element in den gezeigten Auslegungsfall auf oder aus ihm heraus",
                       [this] { askActivation(selectedElement(), getAktModulId()); },
-                      [this] { return !activationQuestion(selectedElement(), getAktModulId()).isEmpty(); }});
+                      selected(canActivate)});
     addCommand(menu,
                {"properties", "&Eigenschaften...", "values", Qt::ALT | Qt::Key_Return,
                 "Zeigt die allgemeinen Werte des Elements oder der aktuellen Zeile", [this] { editCurrentElement(); }});
@@ -219,6 +219,14 @@ void MainWindow::createCadMenu()
 void MainWindow::createExtrasMenus()
 {
     QMenu& extras = *menuBar()->addMenu("E&xtras"_tr);
+    addCommand(extras, {"largeReports",
+                        "&Listen vergrößern",
+                        "enlarge",
+                        Qt::CTRL | Qt::Key_L,
+                        "Gibt Ergebnissen, Prüfliste und Material mehr Platz",
+                        [this] { toggleLargeReports(); },
+                        {},
+                        [this] { return !m_usualRows.isEmpty(); }});
     addCommand(extras, {"options", "&Optionen...", "options", {}, nullptr, runOptionsDialog});
 
     QMenu& help = *menuBar()->addMenu("&Hilfe"_tr);
@@ -248,6 +256,7 @@ void MainWindow::createToolBars(QMenu& pageMenu)
     static_cast<QToolButton*>(m_treeTools->widgetForAction(m_newMenu->menuAction()))
         ->setPopupMode(QToolButton::InstantPopup);
     m_treeTools->addAction(action("delete"));
+    static_cast<QToolButton*>(m_reports->cornerWidget())->setDefaultAction(action("largeReports"));
 }
 
 QAction* MainWindow::addCommand(QMenu& menu, const WindowCommand& command)

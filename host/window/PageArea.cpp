@@ -98,6 +98,7 @@ void PageArea::fillTabs(const CProElement& pageElement)
         m_tabs->removeTab(0);
     for (const CString& title : titles)
         m_tabs->addTab(title);
+    m_tabs->updateGeometry();
 }
 
 void PageArea::openTab(int index)
@@ -114,10 +115,18 @@ void PageArea::openTab(int index)
     m_pageHost->showPage(isPage ? m_pageClasses[index] : nullptr);
     if (!element)
         return;
-    if (!isPage)
+    if (!m_pageHost->page())
         m_valueForm->showElement(*element);
-    else if (m_pageHost->page() && element != getAktElement())
+    else if (element != getAktElement())
         m_pageHost->page()->OnSelectElement({getAktModulId(), m_elementId});
+}
+
+void PageArea::selectRow(int elementId)
+{
+    if (!m_pageHost->page() && !m_pageClasses.empty())
+        openTab(0);
+    if (CTavformView* page = m_pageHost->page())
+        page->OnSelectElement({getAktModulId(), elementId});
 }
 
 void PageArea::onTabChanged(int index)

@@ -24,6 +24,8 @@ public:
 
     /// Makes the element whose pages are shown the host's current one. The former page must have been saved.
     void showElement(CProElement& element);
+    /// Has the page go to the row of an element that the tree does not show.
+    void selectRow(int elementId);
     /// Reloads what is shown.
     void refresh();
     /// Lets go of all elements.

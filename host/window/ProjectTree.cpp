@@ -14,6 +14,20 @@ namespace {
 /// Up to this size a building is shown with all its rooms at first.
 constexpr std::size_t kRoomsShownAtOnce = 40;
 
+std::vector<CProElement*> branchesOpenAtFirst()
+{
+    CHtProjekt& project = *getAktProjekt();
+    std::vector<CProElement*> branches = project.getBauteilTabelle()->branch();
+    branches.insert(branches.end(), {&project, project.getAnlagenWurzel()});
+    std::vector<int> types{ElementTyp::Gebaeudeteil};
+    if (project.descendants(ElementTyp::Raum).size() <= kRoomsShownAtOnce)
+        types.insert(types.end(), {ElementTyp::Geschoss, ElementTyp::Wohnung, ElementTyp::Strang});
+    for (const int type : types)
+        std::ranges::copy(project.descendants(type), std::back_inserter(branches));
+    std::erase_if(branches, [](const CProElement* element) { return !element->hasChildren(); });
+    return branches;
+}
+
 } // namespace
 
 ProjectTree::ProjectTree() : m_model(new ProjectTreeModel(this))
@@ -26,9 +40,9 @@ ProjectTree::ProjectTree() : m_model(new ProjectTreeModel(this))
     setIconSize({18, 18});
     setEditTriggers(NoEditTriggers);
     connect(this, &QTreeView::expanded, this,
-            [this](const QModelIndex& index) { m_openIds.insert(m_model->elementId(index)); });
+            [this](const QModelIndex& index) { m_open[m_model->elementId(index)] = true; });
     connect(this, &QTreeView::collapsed, this,
-            [this](const QModelIndex& index) { m_openIds.remove(m_model->elementId(index)); });
+            [this](const QModelIndex& index) { m_open[m_model->elementId(index)] = false; });
 }
 
 ProjectTree::Structure ProjectTree::presentStructure()
@@ -39,15 +53,7 @@ ProjectTree::Structure ProjectTree::presentStructure()
 
 void ProjectTree::showProject()
 {
-    const CHtProjekt& project = *getAktProjekt();
-    m_openIds = {project.getId(), project.getAnlagenWurzel()->getId(), project.getBauteilTabelle()->getId()};
-    std::vector<int> openTypes{ElementTyp::Gebaeudeteil};
-    if (project.descendants(ElementTyp::Raum).size() <= kRoomsShownAtOnce)
-        openTypes.insert(openTypes.end(), {ElementTyp::Geschoss, ElementTyp::Wohnung, ElementTyp::Strang});
-    for (const int type : openTypes) {
-        for (const CProElement* element : project.descendants(type))
-            m_openIds.insert(element->getId());
-    }
+    m_open.clear();
     rebuild();
     scrollToTop();
 }
@@ -78,7 +84,11 @@ void ProjectTree::rebuild()
     m_model->reload();
     // While a layout is pending, opening a branch costs no more than a note.
     scheduleDelayedItemsLayout();
-    for (const int id : QSet<int>(m_openIds)) {
+    for (const CProElement* element : branchesOpenAtFirst()) {
+        if (!m_open.contains(element->getId()))
+            m_open[element->getId()] = true;
+    }
+    for (const int id : m_open.keys(true)) {
         if (const CProElement* element = findElementById(id))
             expand(indexOf(*element));
     }
@@ -114,7 +124,7 @@ CProElement* ProjectTree::findNext(const CProElement& start, const QString& text
         std::rotate(elements.begin(), own + 1, elements.end());
 
     const auto found = std::ranges::find_if(elements, [&text](const CProElement* element) {
-        // Zones repeat the name of their room.
+        // References repeat the name of a room.
         return !isHiddenInTree(*element) && element->verknuepfungsId == 0 &&
                elementLabel(*element).simplified().contains(text.simplified(), Qt::CaseInsensitive);
     });

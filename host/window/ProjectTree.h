@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QTreeView>
 
 #include <cstdint>
@@ -43,6 +43,6 @@ private:
 
     ProjectTreeModel* m_model;
     Structure m_structure;
-    QSet<int> m_openIds;
+    QHash<int, bool> m_open; ///< by element id
     bool m_selecting = false;
 };

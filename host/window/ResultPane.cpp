@@ -13,20 +13,20 @@ CString html(const CString& text)
     return text.trimmed().toHtmlEscaped().replace("&lt;sub&gt;", "<sub>").replace("&lt;/sub&gt;", "</sub>");
 }
 
-CString row(const CString& line, bool first)
+CString cells(const CString& line, bool first)
 {
     if (line.trimmed().isEmpty())
-        return "<tr><td colspan=3 class=gap>&nbsp;</td></tr>";
+        return "<td colspan=3 class=gap>&nbsp;</td>";
     const CString label = line.section(u'\t', 0, 0);
     const CString rest = line.section(u'\t', 1);
     const qsizetype unitMark = rest.lastIndexOf(" $");
     if (unitMark < 0 && (first || rest.isEmpty())) {
         const char* style = first ? "heading" : "remark";
-        return Format("<tr><td colspan=3 class=%s>%s %s</td></tr>", style, html(label), html(rest));
+        return Format("<td colspan=3 class=%s>%s %s</td>", style, html(label), html(rest));
     }
     const CString value = unitMark < 0 ? rest : rest.left(unitMark);
     const CString unit = unitMark < 0 ? CString() : rest.mid(unitMark + 2);
-    return Format("<tr><td>%s</td><td align=right class=value>%s</td><td width=56 class=unit>%s</td></tr>", html(label),
+    return Format("<td>%s</td><td align=right class=value>%s</td><td width=56 class=unit>%s</td>", html(label),
                   html(value), html(unit));
 }
 
@@ -35,8 +35,12 @@ CString table(QStringList lines, bool withHeading)
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     CString rows;
-    for (const CString& line : lines)
-        rows += row(line, withHeading && rows.isEmpty());
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        // Stripes lead the eye from a label to its distant value.
+        const bool striped = index % 2 == 1 && lines[index].contains(u'\t');
+        rows +=
+            (striped ? "<tr bgcolor='#f1f4f7'>" : "<tr>") + cells(lines[index], withHeading && index == 0) + "</tr>";
+    }
     return "<table width='100%' cellspacing=0 cellpadding=1>" + rows + "</table>";
 }
 

@@ -92,12 +92,10 @@ void waehleEstrich(CBauteilElementFHK& bauteil, MatRecord estrich)
     schicht = schicht->waehleAlternative({}, estrich, schicht->getDicke());
     if (!schicht)
         return;
-    if (schicht->maxVorlaufHeizen > 0) {
-        bauteil.maxVorlaufHeizen = schicht->maxVorlaufHeizen;
-        bauteil.minVorlaufKuehlen = schicht->minVorlaufKuehlen;
-    }
-    // The curves were worked out for the former screed.
+    bauteil.uebernimmVorlaufGrenzen(*schicht);
+    // Resistances and curves were worked out for the former screed.
     bauteil.refreshState();
+    bauteil.loadSystemDaten();
 }
 
 /// The articles of a set; a list without a source when the group has no such set.
@@ -111,11 +109,11 @@ CMatArtikelListe artikelSatz(const CMatTable* gruppe, const char* tabelle, const
 
 void richteBauteilEin(CBauteilElementFHK& bauteil, const CMatTable* gruppe, const WebAuslegung& auslegung)
 {
+    waehleEstrich(bauteil, matFindRecord(auslegung.estrich));
     bauteil.maxDruckverlust = auslegung.maxDruckverlust;
     bauteil.maxKreislaenge = auslegung.maxKreislaenge;
     bauteil.erstesErlaubtesRaster = auslegung.erstesRaster;
     bauteil.letztesErlaubtesRaster = auslegung.letztesRaster;
-    waehleEstrich(bauteil, matFindRecord(auslegung.estrich));
     bauteil.estrichZusatz = artikelSatz(gruppe, "EstrichZusaetze", auslegung.estrichZusatzmittel);
     bauteil.setEinzelraumregelung(artikelSatz(gruppe, "Einzelraumregelung", auslegung.regelung));
     bauteil.setVerteilerSchrankSets(artikelSatz(gruppe, "VerteilerSchrankSets", auslegung.verteiler));

@@ -141,7 +141,6 @@ CBauteilElementFHK* createSystemBauteil(CMatTable* gruppe, MatRecord system, Mat
     CProElement* oberste = CFkhBauteilElementGruppe::oberste();
     if (!oberste || !gruppe)
         return nullptr;
-    CProElement& ziel = zielGruppe(*oberste, gruppe);
 
     if (const CMatTable* rohre = matTable(gruppe, "Rohrdaten"); rohre && !matHasRecord(rohre, rohr))
         return nullptr;
@@ -152,7 +151,7 @@ CBauteilElementFHK* createSystemBauteil(CMatTable* gruppe, MatRecord system, Mat
         return nullptr;
 
     element->umgekehrt = element->art == BauteilArt::Decke && element->systemTyp != SystemTyp::E;
-    ziel.insertChild(element);
+    zielGruppe(*oberste, gruppe).insertChild(element);
     // Only now: the notice is modal, and the project frees elements without a parent between commands.
     if (!element->systemText.isEmpty())
         CHtHinweisDlg::zeigeHinweis(CTranslationManager::GetDataText(element->systemText));

@@ -5,8 +5,6 @@
 #include "window/ResultPane.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QSettings>
 
 WindowTest::WindowTest()
@@ -79,23 +77,22 @@ void WindowTest::showCase(int modul)
     trigger(cooling ? "showCooling" : "showHeating");
 }
 
-void WindowTest::enter(QWidget* edit, const CString& text)
+FormDriver WindowTest::form() const
 {
-    ASSERT_NE(edit, nullptr);
+    if (!page())
+        throw std::runtime_error("no page is shown");
+    return FormDriver(*page()->widget());
+}
+
+void WindowTest::enterValue(const CString& name, const CString& text)
+{
+    QLineEdit* edit = value(name);
+    ASSERT_TRUE(edit && edit->isVisible()) << name.toStdString();
     const FormDriver driver(*edit);
     driver.activate();
     edit->setFocus();
     driver.replaceText(text);
     driver.press(Qt::Key_Tab);
-    settle();
-}
-
-void WindowTest::click(QWidget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    // A check box may be wider than what reacts to a click.
-    const bool hasMark = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, hasMark ? QPoint(8, widget->height() / 2) : QPoint());
     settle();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "framework/Form.h"
 #include "koravel/views/PageHost.h"
 #include "module/support/ProjectTest.h"
+#include "ui/support/GridDriver.h"
 #include "window/MainWindow.h"
 #include "window/PageArea.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -39,17 +40,26 @@ protected:
     {
         return dynamic_cast<Page*>(window().pages().pageHost().page());
     }
+    /// Work that page, and its grid.
+    FormDriver form() const;
+    GridDriver grid() const { return GridDriver(form()); }
     /// A control of that page by its id.
     template <typename Widget = QWidget>
     Widget* control(int id) const
     {
-        return page() ? dynamic_cast<Widget*>(form::findControl(*page()->widget(), id)) : nullptr;
+        return dynamic_cast<Widget*>(&form().control(id));
     }
-    /// Types the text over the content of an edit, and leaves it with the Tab key.
-    void enter(QWidget* edit, const CString& text);
-    void enter(int id, const CString& text) { enter(control(id), text); }
-    void click(QWidget* widget);
-    void click(int id) { click(control(id)); }
+    void enter(int id, const CString& text) { form().enter(id, text); }
+    void click(int id) { form().click(id); }
+
+    /// A control of the host's value form by its name, in the window or in a dialog.
+    template <typename Widget = QLineEdit>
+    Widget* value(const CString& name, const QWidget* dialog = nullptr) const
+    {
+        return (dialog ? dialog : &window())->findChild<Widget*>(name);
+    }
+    /// Types the text over the content of such an edit, and leaves it with the Tab key.
+    void enterValue(const CString& name, const CString& text);
 
     /// A page's command by its id, as the window's menu offers it.
     bool isOffered(int command);

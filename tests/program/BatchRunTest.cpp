@@ -1,0 +1,148 @@
+#include "pendrix/Files.h"
+#include "support/Environment.h"
+#include "support/WebDesigns.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+class BatchRunTest : public testing::Test
+{
+protected:
+    static Outcome solvanto(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            environment.remove(name);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(buildPath("bin/solvanto"), arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    Outcome design(const CString& file, const CString& out = "out")
+    {
+        return solvanto({"design", file, "--out", folder.filePath(out)});
+    }
+    std::string written(const CString& name) const
+    {
+        return readFile(folder.filePath(name)).value_or("").toStdString();
+    }
+    CString file(const CString& name, const QByteArray& bytes) const
+    {
+        writeFileAtomically(folder.filePath(name), bytes);
+        return folder.filePath(name);
+    }
+
+    void expectRefused(const Outcome& outcome, const std::string& reason) const
+    {
+        EXPECT_EQ(outcome.status, 1) << reason;
+        EXPECT_THAT(outcome.errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+        EXPECT_THAT(outcome.output, IsEmpty());
+        EXPECT_FALSE(QDir(folder.filePath("out")).exists());
+    }
+
+    QTemporaryDir folder;
+    const CString example = sourcePath("examples/einfamilienhaus.webpro");
+};
+
+TEST_F(BatchRunTest, DesignsTheExampleHouseWithoutComplaint)
+{
+    const Outcome outcome = design(example, "out/haus");
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, IsEmpty());
+    EXPECT_THAT(outcome.output, HasSubstr("Heizkreise ausgelegt"));
+    EXPECT_THAT(outcome.output, HasSubstr("167.5 m² Heizfläche in Fußböden")) << "the sum of the rooms' areas";
+    EXPECT_EQ(written("out/haus/checks.txt"), "Keine Fehler, keine Warnungen\n");
+    EXPECT_THAT(written("out/haus/material.csv"), HasSubstr("Rohrmaterial in Rollen"));
+    EXPECT_THAT(written("out/haus/material.csv"), HasSubstr("Estrichzusatzmittel"));
+}
+
+TEST_F(BatchRunTest, ItsOwnProjectFileGivesTheSameDesignAgain)
+{
+    const Outcome first = design(example, "first");
+    const Outcome second = design(folder.filePath("first/project.solvanto"), "second");
+
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(written("second/material.csv"), written("first/material.csv"));
+}
+
+TEST_F(BatchRunTest, CheckMessagesAreWrittenAndDoNotFailTheRun)
+{
+    QJsonObject tooHot = webDesign({webRoom({{"name", "Wintergarten"}})});
+    tooHot["vorlauf_temperatur"] = 70;
+    const Outcome outcome = design(writeWebDesign(tooHot, folder.path(), "HEISS.WEBPRO"));
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(written("out/checks.txt"), testing::ContainsRegex("\tHeizen\t[^\t]*Wintergarten"));
+}
+
+TEST_F(BatchRunTest, RefusedInputGetsOneMessageAndNoFiles)
+{
+    QJsonObject foreign = webDesign({webRoom()});
+    foreign["vendor"] = "FREMD";
+
+    expectRefused(design(writeWebDesign(foreign, folder.path())), "\"FREMD\" ist nicht installiert");
+    expectRefused(design(file("cut.webpro", "{\"vendor\": ")), "cut.webpro");
+    expectRefused(design(folder.filePath("missing.webpro")), "missing.webpro");
+    expectRefused(design(file("cut.solvanto", "{")), "cut.solvanto");
+    expectRefused(design(folder.filePath("missing.solvanto")), "missing.solvanto");
+}
+
+TEST_F(BatchRunTest, TheDataFolderCanBeChosen)
+{
+    const QStringList arguments{"design", example, "--out", folder.filePath("out"), "--data"};
+
+    expectRefused(solvanto(arguments + QStringList(folder.path())), "\"MUSTER\" ist nicht installiert");
+    expectRefused(solvanto(arguments + QStringList(folder.filePath("missing"))), "Datenordner");
+}
+
+TEST_F(BatchRunTest, AnOutputThatCannotBeWrittenFailsTheRun)
+{
+    file("taken", "");
+    QDir(folder.path()).mkpath("blocked/material.csv");
+
+    expectRefused(design(example, "taken"), "Ausgabeordner");
+    expectRefused(design(example, "blocked"), "material.csv");
+}
+
+TEST_F(BatchRunTest, WrongUsageIsToldApartAndHelpExplainsTheRightOne)
+{
+    const QStringList wrong[] = {{"design"},
+                                 {"design", example},
+                                 {"design", example, "--out"},
+                                 {"design", example, example, "--out", "x"},
+                                 {example, "--out", "x"},
+                                 {"--colour"}};
+    for (const QStringList& arguments : wrong) {
+        const Outcome outcome = solvanto(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_THAT(outcome.errors, HasSubstr("--help"));
+    }
+
+    const Outcome help = solvanto({"design", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("solvanto design DATEI --out ORDNER"));
+    expectRefused(solvanto({example}), "keinen Bildschirm");
+}
+
+} // namespace
