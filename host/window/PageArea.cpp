@@ -10,12 +10,23 @@
 #include "window/Widgets.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
+
+/// A path that is too long for its room keeps its end.
+class PathLabel : public QLabel
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawText(rect(), alignment(), fontMetrics().elidedText(text(), Qt::ElideLeft, width()));
+    }
+};
 
 std::vector<const CHtPageEntry*> pagesOf(const CProElement& element)
 {
@@ -46,7 +57,7 @@ QScrollArea* scrollable(QWidget* content)
 } // namespace
 
 PageArea::PageArea()
-    : m_tabs(new QTabBar), m_title(new QLabel), m_stack(new QStackedWidget), m_pageHost(new PageHost),
+    : m_tabs(new QTabBar), m_title(new PathLabel), m_stack(new QStackedWidget), m_pageHost(new PageHost),
       m_valueForm(new ValueForm(ValueForm::Storing::AtOnce))
 {
     m_tabs->setDrawBase(false);

@@ -34,12 +34,14 @@ CString table(QStringList lines, bool withHeading)
 {
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
+    // Plain key figures, which have no units, have no heading either, and their empty lines keep both lists in step.
+    const bool keyFigures = lines.filter(" $").isEmpty() && lines.filter("\t").size() > 1;
     CString rows;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // Stripes lead the eye from a label to its distant value.
         const bool striped = index % 2 == 1 && lines[index].contains(u'\t');
-        rows +=
-            (striped ? "<tr bgcolor='#f1f4f7'>" : "<tr>") + cells(lines[index], withHeading && index == 0) + "</tr>";
+        const CString content = keyFigures && lines[index].isEmpty() ? "<td>&nbsp;</td>" : cells(lines[index], withHeading && !keyFigures && index == 0);
+        rows += (striped ? "<tr bgcolor='#f1f4f7'>" : "<tr>") + content + "</tr>";
     }
     return "<table width='100%' cellspacing=0 cellpadding=1>" + rows + "</table>";
 }

@@ -14,7 +14,7 @@ FormTemplate SystemparameterForm::create()
         field("Verlegeplattenmaße", row(number(PlattenMass1), "X", number(PlattenMass2, "mm"))));
 
     const Item vorgaben = group("Verteiler und Regelung",
-        field("Verteiler-\nSchrank-Set", row(textBox(SchrankSet), moreButton(SchrankSetWaehlen, "Verteiler-Schrank-Set wählen"))),
+        field("Verteiler-\nSchrank-Set", row(textBox(SchrankSet).width(30), moreButton(SchrankSetWaehlen, "Verteiler-Schrank-Set wählen"))),
         field("Maximale Anzahl Anschlüsse ", number(Anschluesse).readOnly()),
         field("Regel-\nkomponente", row(textBox(Regelung), moreButton(RegelungWaehlen, "Einzelraumregelung wählen"))));
 
