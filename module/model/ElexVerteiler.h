@@ -50,6 +50,8 @@ public:
     /// The article list. Without a cabinet set, or when asked, one is taken from the system of the first circuit.
     CMatArtikelListe& getMaterial(bool neuBestimmen);
     void setArtikel(const CMatArtikelListe& liste) { material = liste; }
+    /// The output in W that the cabinet set is sized for.
+    int getSatzLeistung() const;
     /// Reads valve mode and valve table of the cabinet set.
     void ladeKvTabelle();
     /// Determines the cabinet set when nothing is known of the valves yet. Call it before reading their mode or kvs.
@@ -83,7 +85,6 @@ public:
 private:
     void kvFelder(CProAttBase io);
     void summiere();
-    int getSatzLeistung() const;
     void pruefeAnschlussZahl();
     void addSystemMaterial(const CMatTable* datensatz) const;
     void addHeizkoerperMaterial(const CMatTable* datensatz) const;

@@ -28,6 +28,7 @@ public:
 
     /// A negative column stands for the first one.
     void goTo(CellPosition position);
+    void extendMarking(int row) { moveTo({m_current.col, row}, true); }
     void setTopRow(int row);
     void openChooser();
     void repaintHeading();

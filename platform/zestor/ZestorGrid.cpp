@@ -164,6 +164,13 @@ void CZestorGrid::SelectRow(int row)
     MoveToCell(GetCurrentColumn(), row);
 }
 
+void CZestorGrid::SelectRows(RowRange rows)
+{
+    SelectRow(rows.first);
+    if (view())
+        view()->extendMarking(rows.last);
+}
+
 void CZestorGrid::MoveToCell(int col, int row)
 {
     if (view())

@@ -81,6 +81,8 @@ public:
 
     /// Makes the row current and visible, with the notifications of a click.
     void SelectRow(int row);
+    /// Marks the rows, with the last one current.
+    void SelectRows(RowRange rows);
     void MoveToCell(int col, int row);
     /// Scrolls the row to the top; -1 scrolls to the beginning and leaves no cell current.
     void SetTopRow(int row);

@@ -23,19 +23,13 @@ double ganz(double wert)
     return roundToDecimals(wert, 0);
 }
 
-CString deaktiviertText(bool kuehlfall)
-{
-    return kuehlfall ? "Flächenkühlung ist in diesem Raum deaktiviert."_tr
-                     : "Flächenheizung ist in diesem Raum deaktiviert."_tr;
-}
-
 /// Shows the notice, and answers true, when the element's room has the case switched off.
 bool zeigeHinweisWennDeaktiviert(const CProElement& element, bool kuehlfall)
 {
     const CElexFKHRaum* raum = CElexFKHRaum::von(element.getParentOfType(ElementTyp::Raum));
     if (raum && raum->isFallAktiv(kuehlfall))
         return false;
-    showHinweisListe({deaktiviertText(kuehlfall)});
+    showHinweisListe({getDeaktiviertText(kuehlfall)});
     return true;
 }
 
@@ -174,9 +168,9 @@ void getErgebnisseKreis(CKreisEingang* anschluss, bool kuehlfall)
         return;
     }
     if (!anschluss->istFallAktiv(kuehlfall)) {
-        showMeldungsListe(
-            {Format("%s %s", raum->getBezeichnung(), raum->getTypName()), Format("(%s)", deaktiviertText(kuehlfall))},
-            {});
+        showMeldungsListe({Format("%s %s", raum->getBezeichnung(), raum->getTypName()),
+                           Format("(%s)", getDeaktiviertText(kuehlfall))},
+                          {});
         return;
     }
 

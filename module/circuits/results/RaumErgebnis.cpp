@@ -1,5 +1,6 @@
 #include "circuits/results/RaumErgebnis.h"
 
+#include "circuits/results/Fallname.h"
 #include "frame/Numeric.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
@@ -32,8 +33,7 @@ void getErgebnisseRaum(CProElement* raum, bool kuehlfall)
     if (!daten)
         return;
     if (!daten->isFallAktiv(kuehlfall)) {
-        showMeldungsText(kuehlfall ? "Flächenkühlung ist in diesem Raum deaktiviert."_tr
-                                   : "Flächenheizung ist in diesem Raum deaktiviert."_tr);
+        showMeldungsText(getDeaktiviertText(kuehlfall));
         return;
     }
 

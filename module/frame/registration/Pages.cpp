@@ -4,11 +4,17 @@
 #include "koravel/Registry.h"
 #include "pendrix/Translation.h"
 #include "ui/dialogs/OptFlhkPage.h"
+#include "ui/pages/PageKreisEingang.h"
 #include "ui/pages/PageOldFhSystem.h"
 #include "ui/pages/PageProjektFHK.h"
+#include "ui/pages/PageRefKreisZone.h"
+#include "ui/pages/PageRegelung.h"
 #include "ui/pages/PageSchichtBauteil.h"
 #include "ui/pages/PageSchichtBauteilIntern.h"
+#include "ui/pages/PageStrang.h"
 #include "ui/pages/PageSystemparameter.h"
+#include "ui/pages/PageTichelmann.h"
+#include "ui/pages/PageVerteiler.h"
 
 #include <initializer_list>
 
@@ -52,7 +58,19 @@ void addAufbauSeite(int typ, const char* titel, const char* gruppe)
     addGroupPage(gruppenSeite<Page>(Modul::Bauteile, typ, titel, gruppe), 0);
 }
 
-void registerAnlagenSeiten() {}
+void registerAnlagenSeiten()
+{
+    addAnlagenSeiten<CPageRefKreisZone>(ElementTyp::RefKreisZone, "Kreiszone");
+    addAnlagenSeiten<CPageRegelung>(ElementTyp::Regelung, "Regelung");
+    addAnlagenSeiten<CPageStrang>(ElementTyp::Strang, "Strang");
+    for (const int modul : kFaelle) {
+        const char* titel = modul == Modul::Kuehlen ? "Kühlungverteiler" : "Heizungsverteiler";
+        for (const int typ : {ElementTyp::Verteiler, ElementTyp::Kuehlverteiler})
+            addAnlagenSeite<CPageVerteiler>(modul, typ, titel);
+    }
+    addAnlagenSeiten<CPageKreisEingang>(ElementTyp::KreisEingang, "Verteileranschluss");
+    addAnlagenSeiten<CPageTichelmann>(ElementTyp::Tichelmann, "Tichelmannanschluss");
+}
 
 void registerKonfigurationsSeiten()
 {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/Form.h"
+
+namespace DimensionWahlForm {
+
+FormTemplate create();
+
+} // namespace DimensionWahlForm

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/Form.h"
+
+namespace RefKreisZoneForm {
+
+FormTemplate create();
+
+} // namespace RefKreisZoneForm
