@@ -178,9 +178,9 @@ CProElement* createNewElement(const NewElement& what)
 
 bool canRename(const CProElement& element)
 {
-    // Some elements make up the name they show.
+    // Room components, and elements that are linked with others, make up the names they show.
     return (element.getTyp() == ElementTyp::Projekt || parentInTree(element)) &&
-           element.getTypName().contains(element.getName()) && element.verknuepfungsId == 0;
+           element.getTyp() != ElementTyp::Raumbauteil && element.verknuepfungsId == 0;
 }
 
 void renameElement(CProElement& element, const CString& name)
@@ -300,6 +300,10 @@ void markChanged(CProElement& element)
 {
     for (const auto& data : element.getElexListe())
         data->setModified();
+    for (const CProElement* above = &element; above; above = above->getParent()) {
+        for (const auto& data : above->getElexListe())
+            data->onHostChange();
+    }
     element.setModified(getAktModulId());
     element.notifyChanged();
     getAktProjekt()->setModified();

@@ -2,6 +2,8 @@
 
 #include "koravel/HtProjekt.h"
 #include "koravel/Registry.h"
+#include "koravel/elements/RaumBauteil.h"
+#include "pendrix/Format.h"
 #include "pendrix/Translation.h"
 
 namespace {
@@ -32,6 +34,10 @@ CString elementLabel(const CProElement& element)
     default:
         break;
     }
+    // The name of a room component only repeats its size, as of the last time that a module looked at it.
+    if (const auto* component = dynamic_cast<const RaumBauteil*>(&element))
+        return Format("%s  %.2f m²", getBauteilTypText(component->art, false), component->getFlaeche());
+
     const bool isReference = getRegistry().refElementKlassen.contains(element.getTyp());
     const CProElement* referenced = isReference ? element.getVerknuepftesElement() : nullptr;
     const CString name = (referenced ? *referenced : element).getTypName().simplified();

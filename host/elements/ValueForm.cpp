@@ -2,6 +2,7 @@
 
 #include "elements/ElementCommands.h"
 #include "elements/ElementNames.h"
+#include "framework/Form.h"
 #include "koravel/Host.h"
 #include "koravel/ProElement.h"
 #include "pendrix/User.h"
@@ -42,6 +43,23 @@ void setTextOf(QWidget& control, const CString& text)
         combo->setCurrentIndex(toInt(text));
     else
         static_cast<QLineEdit&>(control).setText(text);
+}
+
+/// The same frame as on the modules' pages.
+QWidget* titledFrame(const CString& title, QLayout* content)
+{
+    const form::Item inside(
+        [content] {
+            auto* widget = new QWidget;
+            content->setContentsMargins({});
+            widget->setLayout(content);
+            return widget;
+        },
+        1, 1);
+    auto* frame = static_cast<QGroupBox*>(form::group("", inside).create());
+    frame->setTitle(title);
+    frame->setMinimumWidth(kGroupWidth);
+    return frame;
 }
 
 void addRow(QGridLayout& rows, int row, const ValueField& field, QWidget* control)
@@ -99,9 +117,8 @@ void ValueForm::build(const std::vector<ValueGroup>& groups)
     grid->setSpacing(10);
     int place = 0;
     for (const ValueGroup& group : groups) {
-        auto* box = new QGroupBox(group.title);
-        box->setMinimumWidth(kGroupWidth);
-        auto* rows = new QGridLayout(box);
+        auto* rows = new QGridLayout;
+        QWidget* box = titledFrame(group.title, rows);
         rows->setColumnMinimumWidth(0, kLabelWidth);
         rows->setColumnStretch(2, 1);
         int row = 0;

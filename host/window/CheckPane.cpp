@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
 

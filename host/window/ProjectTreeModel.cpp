@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -98,6 +99,8 @@ QVariant ProjectTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return elementLabel(*shown);
+    case Qt::ToolTipRole:
+        return Qt::convertFromPlainText(elementLabel(*shown));
     case Qt::EditRole:
         return shown->getName();
     case Qt::DecorationRole:

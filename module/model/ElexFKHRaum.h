@@ -76,6 +76,7 @@ public:
 
     bool readAttribute(const CProAttribut& record) override;
     ProNodePtr saveToNode() override;
+    void onHostChange() override;
     void afterLoad() override;
     bool queryWert(int wertId, double& wert) const override;
     bool addToMaterialList(CProElement* raum) override;

@@ -2,6 +2,7 @@
 
 #include "circuits/zones/KreisZone.h"
 #include "frame/Numeric.h"
+#include "koravel/Host.h"
 #include "koravel/elements/Raum.h"
 #include "model/ElexFKHRaumbauteil.h"
 
@@ -125,6 +126,14 @@ int CElexFKHRaum::getAnzahlKreiszonen() const
     for (const CElexFKHRaumbauteil* daten : getRaumbauteile(*owner))
         anzahl += static_cast<int>(daten->getZonen().size());
     return anzahl;
+}
+
+void CElexFKHRaum::onHostChange()
+{
+    // No calculation run shares the output out, so it would go on with the former load and area.
+    for (const bool kuehlung : {!isKuehlfallAktuell(), isKuehlfallAktuell()})
+        if (isFallAktiv(kuehlung))
+            verteileLeistung(kuehlung, Verteilung::NurMarkieren);
 }
 
 int CElexFKHRaum::verteileLeistung(bool kuehlung, int modus)

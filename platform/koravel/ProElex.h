@@ -43,6 +43,8 @@ public:
     virtual bool addToMaterialList(CProElement* /*element*/) { return false; }
     virtual void getLabelLines(QStringList& /*lines*/) {}
     virtual void setModified() { modified = true; }
+    /// The user has changed, with the host's own commands, the owner or something below it.
+    virtual void onHostChange() {}
 
     /// Whether a design case is switched on for the owner. A new object is on for its own module code.
     bool isActive(int modul) const;

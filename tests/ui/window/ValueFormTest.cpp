@@ -1,5 +1,6 @@
 #include "ui/support/WindowTest.h"
 
+#include "circuits/zones/KreisZone.h"
 #include "koravel/elements/HeizkoerperElement.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "koravel/views/HostDialoge.h"
@@ -48,6 +49,20 @@ TEST_F(ValueFormTest, EntriesAreStoredAndDependentValuesFollow)
     value<QCheckBox>("bad")->click();
     EXPECT_TRUE(room->istBad());
     screenshot("room-values");
+}
+
+TEST_F(ValueFormTest, TheDesignFollowsAChangedLoadAndArea)
+{
+    openExample();
+    CProElement* kitchen = projekt()->findElementByName(ElementTyp::Raum, "Küche");
+    showValues(kitchen);
+    enterValue("heizlast", "700");
+    enterValue("laenge", "4.5");
+    trigger("calculate");
+
+    const auto* zone = kitchen->findNextElement<CKreisZone>();
+    EXPECT_NEAR(zone->flaeche, 3.4 * 4.5, 0.01);
+    EXPECT_NEAR(zone->getGerundeteLeistung(false), 700, 7);
 }
 
 TEST_F(ValueFormTest, ARefusedEntryIsExplainedOnceAndStoresNothing)
