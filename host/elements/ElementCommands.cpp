@@ -170,6 +170,7 @@ CProElement* createNewElement(const NewElement& what)
         if (auto* component = elementCast<RaumBauteil>(created))
             shapeComponent(*component, what.componentKind);
         created->relink();
+        markChanged(*created);
     }
     if (created)
         markTreeChanged();

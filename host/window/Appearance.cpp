@@ -10,7 +10,14 @@
 
 namespace {
 
-/// Fusion with plain dialog buttons, and icons that keep their colours when selected.
+constexpr std::pair<QStyle::StandardPixmap, const char*> kOwnIcons[] = {
+    {QStyle::SP_MessageBoxInformation, "info"},
+    {QStyle::SP_MessageBoxWarning, "warning"},
+    {QStyle::SP_MessageBoxCritical, "error"},
+    {QStyle::SP_MessageBoxQuestion, "question"},
+};
+
+/// Fusion with plain dialog buttons and the program's own icons, which keep their colours when selected.
 class Style : public QProxyStyle
 {
 public:
@@ -20,6 +27,15 @@ public:
                   QStyleHintReturn* answer) const override
     {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        for (const auto& [standard, own] : kOwnIcons) {
+            if (standard == icon)
+                return hostIcon(own);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
