@@ -3,17 +3,12 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "ombrell/Katalog.h"
 
-namespace {
-
-/// Two makers may use the same picture name, so the table's own data set is searched first.
-CString findeBild(const CMatTable* tabelle, const CString& name)
+CString getKatalogBild(const CMatTable* tabelle, const CString& name)
 {
     const CMatScope scope;
     matSetCurrentDataSet(tabelle);
     return name.isEmpty() ? CString() : matResolveImage(name);
 }
-
-} // namespace
 
 CString getHerstellerLogo(const CMatTable* tabelle)
 {
@@ -21,12 +16,13 @@ CString getHerstellerLogo(const CMatTable* tabelle)
     CString name = matRow(texte, matFindRecord("HERSTELLERLOGO")).text(0).value_or(CString());
     if (!name.isEmpty() && !name.endsWith(".bmp", Qt::CaseInsensitive))
         name += ".bmp";
-    return findeBild(tabelle, name);
+    return getKatalogBild(tabelle, name);
 }
 
 CString getSystemBild(const CMatTable* gruppe, MatRecord system)
 {
-    const CString bild = findeBild(gruppe, matRow(matTable(gruppe, "SystemBMP"), system).text(0).value_or(CString()));
+    const CString bild =
+        getKatalogBild(gruppe, matRow(matTable(gruppe, "SystemBMP"), system).text(0).value_or(CString()));
     return bild.isEmpty() ? getHerstellerLogo(gruppe) : bild;
 }
 

@@ -1,6 +1,7 @@
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/RefKreisZone.h"
+#include "circuits/zones/ZonenModul.h"
 #include "exchange/metadata/Metadaten.h"
 #include "exchange/metadata/Verlegedaten.h"
 #include "frame/ElementTyp.h"
@@ -77,7 +78,7 @@ void addSystemElemente(CNode& attributes, const CKreisZone& zone, const CKreisEi
     for (const CKreisZone* nachbar : zone.getParent()->descendants<CKreisZone>()) {
         if (nachbar->kreisTyp != KreisTyp::Aufenthaltszone || nachbar->getKreisEingang() != eingang)
             continue;
-        const MatZeile modul = matRow(nachbar->modulTabelle, nachbar->modulDatensatz, nachbar->modulZeile);
+        const MatZeile modul = getModulZeile(*nachbar);
         module << matGetRecordText(modul.verweis(ModulSpalte::Artikel)).replace(u'\n', u' ');
     }
     QStringList arten = module;

@@ -1,6 +1,7 @@
 #include "exchange/metadata/Verlegedaten.h"
 
 #include "circuits/zones/KreisZone.h"
+#include "circuits/zones/ZonenModul.h"
 #include "koravel/CadKeys.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -43,7 +44,7 @@ bool istModulSystem(const CKreisZone& zone)
 
 void addModulWerte(CLeaf& leaf, const CKreisZone& zone)
 {
-    const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
+    const MatZeile modul = getModulZeile(zone);
     leaf.AddValue(zone.laenge).AddValue(zone.breite);
     leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert1).value_or(0));
     leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert2).value_or(0));

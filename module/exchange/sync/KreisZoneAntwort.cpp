@@ -2,6 +2,7 @@
 
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/RefKreisZone.h"
+#include "circuits/zones/ZonenModul.h"
 #include "exchange/metadata/Verlegedaten.h"
 #include "exchange/sync/CadUpdateFlags.h"
 #include "exchange/sync/ZonenWerte.h"
@@ -36,7 +37,7 @@ void leseAnbindung(CKreisZone& zone, const CLeaf& anbindung)
 /// A module that fills its outline keeps its factor, whatever area was drawn for it.
 void passeModulAnFlaecheAn(CKreisZone& zone)
 {
-    const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
+    const MatZeile modul = getModulZeile(zone);
     const std::optional<double> flaeche = modul.zahl(ModulSpalte::WirksameFlaeche);
     const double umriss = modul.zahl(ModulSpalte::Laenge).value_or(0) * modul.zahl(ModulSpalte::Breite).value_or(0);
     if (flaeche && dblDiffer(umriss, *flaeche * kMillimeterProMeter * kMillimeterProMeter, kZeroTolerance)) {

@@ -2,6 +2,7 @@
 
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
+#include "circuits/zones/ZonenModul.h"
 #include "exchange/sync/SystemKeyWert.h"
 #include "frame/ElementTyp.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -20,22 +21,14 @@ bool uebernehmeModul(CKreisZone& zone, const CBauteilElementFHK& bauteil, const 
     if (!tabelle)
         return false;
 
-    zone.modulTabelle = tabelle;
-    zone.modulDatensatz = matFindRecord(modulKey);
-    const MatZeile modul = matRow(tabelle, zone.modulDatensatz, zone.modulZeile);
-    zone.laenge = modul.zahl(ModulSpalte::Laenge).value_or(zone.laenge);
-    zone.breite = modul.zahl(ModulSpalte::Breite).value_or(zone.breite);
-    zone.moduleInt = modul.ganzzahl(ModulSpalte::DruckverlustModell).value_or(zone.moduleInt);
-    int spalte = ModulSpalte::ErsterModellWert;
-    for (double& wert : zone.moduleValues)
-        wert = modul.zahl(spalte++).value_or(wert);
+    setzeModul(zone, tabelle, matFindRecord(modulKey));
     setzeModulFlaechenFaktor(zone);
     return true;
 }
 
 void setzeModulFlaechenFaktor(CKreisZone& zone)
 {
-    const MatZeile modul = matRow(zone.modulTabelle, zone.modulDatensatz, zone.modulZeile);
+    const MatZeile modul = getModulZeile(zone);
     const double modulFlaeche = modul.zahl(ModulSpalte::WirksameFlaeche).value_or(0);
     if (matHasRecord(modul.table, modul.record) && zone.flaeche > 0)
         zone.flaechenFaktor = std::min(modulFlaeche / zone.flaeche, 1.0);

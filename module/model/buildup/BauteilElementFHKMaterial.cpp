@@ -3,6 +3,7 @@
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/RefKreisZone.h"
+#include "circuits/zones/ZonenModul.h"
 #include "frame/Numeric.h"
 #include "koravel/Baustoff.h"
 #include "koravel/StListeManager.h"
@@ -129,7 +130,7 @@ private:
         if (!m_modul || !m_zone.modulTabelle)
             return;
 
-        const MatZeile modul = matRow(m_zone.modulTabelle, m_zone.modulDatensatz, m_zone.modulZeile);
+        const MatZeile modul = getModulZeile(m_zone);
         const double nennflaeche = modul.zahl(Laenge).value_or(0.0) * modul.zahl(Breite).value_or(0.0) / kMm2ProM2;
         const bool zugeschnitten = !isNearlyEqual(m_flaeche, nennflaeche);
         const double menge = modul.ganzzahl(Flags).value_or(0) & kNachFlaeche ? m_flaeche : 1.0;

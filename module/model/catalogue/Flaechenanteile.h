@@ -15,6 +15,9 @@ inline constexpr int Umlenkplatten = 0x800000;
 inline constexpr int GeradePlatten = 0x1000000;
 inline constexpr int ProBlindflaeche = 0x2000000;
 inline constexpr int Pauschal = 0x4000000;
+
+/// Beside any of these: the article covers laying area.
+inline constexpr int BedecktFlaeche = 0x200000;
 } // namespace AnteilEinheit
 
 /// The area to be covered.
