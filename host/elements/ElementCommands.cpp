@@ -108,14 +108,6 @@ void shapeComponent(RaumBauteil& component, int kind)
     component.flaeche = wall ? 0 : room->getFlaeche();
 }
 
-CProElement* createRoom(CProElement& parent)
-{
-    CProElement* room = befehlNeuerRaum(&parent);
-    if (room && getAktProjekt()->isModulAktiv(Modul::Kuehlen))
-        setAuslegungAktiv(room, Modul::Kuehlen, true);
-    return room;
-}
-
 bool usesComponent(CProElement& element)
 {
     if (!element.getParentOfType(ElementTyp::BauteilTabelle))
@@ -163,7 +155,7 @@ CProElement* createNewElement(const NewElement& what)
         return nullptr;
     CProElement* created = nullptr;
     if (what.type == ElementTyp::Raum) {
-        created = createRoom(*parent);
+        created = befehlNeuerRaum(parent);
     } else if (what.type == ElementTyp::Alle) {
         created = parent->insertChild(nullptr);
     } else if ((created = realParent(*parent).createChild(what.type))) {

@@ -56,6 +56,8 @@ Raum* erzeugeRaum(CProElement* geschossOderWohnung)
 
     auto* raum = wohnung->createChild<Raum>();
     raum->setBezeichnung("Raum"_tr);
+    if (getAktProjekt()->isModulAktiv(Modul::Kuehlen))
+        setAuslegungAktiv(raum, Modul::Kuehlen, true);
     noteChange();
     return raum;
 }

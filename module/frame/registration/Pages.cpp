@@ -15,6 +15,8 @@
 #include "ui/pages/PageSystemparameter.h"
 #include "ui/pages/PageTichelmann.h"
 #include "ui/pages/PageVerteiler.h"
+#include "ui/pages/geschoss/PageGeschossFHK.h"
+#include "ui/pages/optimierung/PageOptimierung.h"
 
 #include <initializer_list>
 
@@ -75,6 +77,8 @@ void registerAnlagenSeiten()
 void registerKonfigurationsSeiten()
 {
     addKonfigurationsSeiten<CPageProjektFHK>(ElementTyp::Projekt, "Systemvorauswahl");
+    addKonfigurationsSeiten<CPageGeschossFHK>(ElementTyp::Geschoss, "Geschossübersicht + Schnellauslegung");
+    addKonfigurationsSeiten<CPageGeschossFHK>(ElementTyp::Wohnung, "Wohnungsübersicht + Schnellauslegung");
 }
 
 void registerAufbauSeiten()
@@ -92,7 +96,13 @@ void registerAufbauSeiten()
     }
 }
 
-void registerOptimierungsSeiten() {}
+void registerOptimierungsSeiten()
+{
+    constexpr auto kOptimierung = "Optimierung";
+    for (const int modul : kFaelle)
+        for (const int typ : {ElementTyp::Projekt, ElementTyp::Gebaeudeteil, ElementTyp::Geschoss, ElementTyp::Wohnung})
+            addGroupPage(gruppenSeite<CPageOptimierung>(modul, typ, kOptimierung, kOptimierung), 0);
+}
 
 } // namespace
 
