@@ -9,21 +9,24 @@ class CProElement;
 /// do nothing and answer false.
 namespace CFhkAcadUtil {
 
-/// The user picks circuits; their feed lines to a manifold are drawn and become zones.
-void zuleitungZeichnen();
-/// The user draws an expansion joint, which goes to the room component it lies in.
-void dehnfugeZeichnen();
-/// Draws the circuits of the zones or laying areas; true when something was drawn.
+/// The user picks a circuit and draws its feed line, whose pieces become zones. True when there was such a piece.
+bool zuleitungZeichnen();
+/// The user draws an expansion joint, which goes to the room component it lies in. False when cancelled.
+bool dehnfugeZeichnen();
+/// Draws zones of one laying area, or all of them when the area is the only element; true when something was drawn.
 bool kreiseZeichnen(const std::vector<CProElement*>& elemente);
-/// Takes drawn manifolds, laying areas and circuits into the project below the target; true when it took any.
+/// Takes the manifolds, laying areas and circuits that the user picks in the drawing into the room of the element. A
+/// room component serves the first laying area that the project does not know. False when nothing was picked.
 bool kreiseHolen(CProElement* ziel);
 
-/// Deletes the drawn objects of the elements and of their zones, references and connections.
+/// Deletes the drawn objects of laying areas with their zones, of zones, and of the zones of connections.
 bool cadElementeLoeschen(const std::vector<CProElement*>& elemente);
-/// Also true when the zone has no drawn objects. The caller opens the CAD scope.
+/// Deletes the zone's pipe area and label. Also true when it has neither.
 bool kreisZoneInCadLoeschen(CKreisZone* zone);
+/// Deletes the laying area without looking at its zones. Also true when it is not drawn.
 bool verlegeflaecheInCadLoeschen(CProElement* raumbauteil);
-/// Deletes the element's drawn objects and clears its CAD keys, or those of its label.
-bool elementInCadLoeschen(CProElement* element, bool etikett);
+/// Deletes the object and the label that the element's current or last-saved keys name, and clears those keys. False
+/// when there are none.
+bool elementInCadLoeschen(CProElement* element, bool lastSavedKeys);
 
 } // namespace CFhkAcadUtil

@@ -93,14 +93,6 @@ CKreisZone* cadKreisZoneAnlegen(const CNode& node)
     return zone;
 }
 
-/// Whether the zone has a connection of the manifold to itself, apart from the zones behind it.
-bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler)
-{
-    const CKreisEingang* eingang = zone.getKreisEingang();
-    return eingang && eingang->isChildOf(&verteiler) && eingang->getChildCount() == 1 &&
-           eingang->hatKind(zone.getReferenz());
-}
-
 } // namespace
 
 CKreisZone* CKreisZonenUebernahme::cadKreisZoneUebernehmen(const CNode& node)

@@ -2,6 +2,7 @@
 
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
+#include "circuits/zones/RefKreisZone.h"
 #include "circuits/zones/ZonenModul.h"
 #include "exchange/sync/SystemKeyWert.h"
 #include "frame/ElementTyp.h"
@@ -43,4 +44,11 @@ void setzeAnschlussNummer(CKreisEingang* eingang, int nummer)
     if (const auto belegt = std::ranges::find(eingaenge, nummer, &CProElement::nummer); belegt != eingaenge.end())
         (*belegt)->setNummer(eingang->nummer);
     eingang->setNummer(nummer);
+}
+
+bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler)
+{
+    const CKreisEingang* eingang = zone.getKreisEingang();
+    return eingang && eingang->isChildOf(&verteiler) && eingang->getChildCount() == 1 &&
+           eingang->hatKind(zone.getReferenz());
 }

@@ -7,6 +7,7 @@
 class CBauteilElementFHK;
 class CKreisEingang;
 class CKreisZone;
+class CProElement;
 
 /// Gives the zone the module that its system key names, with its measures and its share of the zone's area.
 /// False, and no change, for a feed line and for a key that names no module table of the build-up.
@@ -19,3 +20,6 @@ void setzeModulFlaechenFaktor(CKreisZone& zone);
 /// Gives a connection of a manifold the outlet number; one that had it gets the connection's former number.
 /// Nothing happens for a number below 1, and for a connection that does not hang directly at a manifold.
 void setzeAnschlussNummer(CKreisEingang* eingang, int nummer);
+
+/// Whether the zone has a connection of the manifold to itself, apart from the zones behind it.
+bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler);

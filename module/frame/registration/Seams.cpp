@@ -1,7 +1,9 @@
 #include "frame/registration/Registration.h"
 
 #include "circuits/editing/RaumDialoge.h"
+#include "circuits/editing/ZeichnungsBefehle.h"
 #include "circuits/zones/KreisZone.h"
+#include "exchange/commands/FhkAcadUtil.h"
 #include "model/buildup/BauteilDialoge.h"
 #include "model/catalogue/KatalogDialoge.h"
 #include "ui/dialogs/ChooseDaemmungDlg.h"
@@ -21,4 +23,5 @@ void connectSeams()
     raumDialoge().zuleitung = &CNewZuleitungDlg::runDialog;
     raumDialoge().randzone = &CRandzonenDatenDlg::runDialog;
     raumDialoge().modulflaechen = &CModulFlaechenDlg::runDialog;
+    zeichnungsBefehle().zoneLoeschen = &CFhkAcadUtil::kreisZoneInCadLoeschen;
 }
