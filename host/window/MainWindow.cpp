@@ -192,6 +192,9 @@ void MainWindow::showProject()
 {
     const CCommandScope command;
     m_selectedId = getAktProjekt()->getId();
+    const auto& cases = getRegistry().modulEintraege;
+    if (const auto active = std::ranges::find_if(cases, &CHtModuleEntry::isAktiv); active != cases.end())
+        setAktModulId((*active)->modulCode);
     m_tree->showProject();
     calculate();
     showElement(getAktProjekt());

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -114,6 +116,23 @@ TEST_F(BatchRunTest, TheDataFolderCanBeChosen)
 
     expectRefused(solvanto(arguments + QStringList(folder.path())), "\"MUSTER\" ist nicht installiert");
     expectRefused(solvanto(arguments + QStringList(folder.filePath("missing"))), "Datenordner");
+}
+
+TEST_F(BatchRunTest, ASystemWhoseModulesTheUserMustLayOutIsRefused)
+{
+    // The sample catalogue has modules only for ceilings; its copy allows them on floors.
+    std::filesystem::copy(sourcePath("data").toStdString(), folder.filePath("data").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    const CString system = "data/Katalog/MUSTER/decke/moduldecke.json";
+    file(system, readFile(sourcePath(system))->replace("\"0x96004\"", "\"0x96001\""));
+    QJsonObject modules = webDesign({webRoom(), webRoom()});
+    modules["System_group"] = "DECKE";
+    modules["System_name"] = "MODULDECKE";
+    modules["pipe_name"] = "PERT12";
+
+    expectRefused(solvanto({"design", writeWebDesign(modules, folder.path()), "--out", folder.filePath("out"), "--data",
+                            folder.filePath("data")}),
+                  "nur im Fenster");
 }
 
 TEST_F(BatchRunTest, AnOutputThatCannotBeWrittenFailsTheRun)

@@ -65,7 +65,7 @@ WebRaum liesRaum(Felder raum)
         .daemmOption = std::max(raum.ganzzahl("insulation_option"), 0),
         .temperaturGegenseite = raum.zahl("adjacent_temperature"),
         .belagWiderstand = raum.zahl("belag"),
-        .randzonenFlaeche = raum.zahl("border_area"),
+        .randzonenFlaeche = std::max(raum.zahl("border_area"), 0.0),
         .anbindeLaenge = raum.zahl("connection_length"),
     };
 }

@@ -146,7 +146,9 @@ TEST_F(WebImportTest, EdgeZonesShareACircuitUnlessTheyAreToBeSeparate)
         const QJsonObject small{{"width", 3}, {"height", 3}, {"total_area", 9}, {"desired_value", 400}};
         QJsonObject withEdge = small;
         withEdge["border_area"] = 2;
-        importRooms({webRoom(withEdge), webRoom(small)}, {{"separate_border_zones", separate}});
+        QJsonObject negativeEdge = small;
+        negativeEdge["border_area"] = -2;
+        importRooms({webRoom(withEdge), webRoom(small), webRoom(negativeEdge)}, {{"separate_border_zones", separate}});
 
         const std::vector<CKreisZone*> zonen = raeume()[0]->descendants<CKreisZone>();
         ASSERT_THAT(zonen, SizeIs(2));
@@ -155,6 +157,7 @@ TEST_F(WebImportTest, EdgeZonesShareACircuitUnlessTheyAreToBeSeparate)
         EXPECT_DOUBLE_EQ(zonen[1]->flaeche, 7);
         EXPECT_EQ(zonen[0]->getKreisEingang() != zonen[1]->getKreisEingang(), separate);
         EXPECT_THAT(raeume()[1]->descendants<CKreisZone>(), SizeIs(1));
+        EXPECT_THAT(raeume()[2]->descendants<CKreisZone>(), SizeIs(1));
     }
 }
 
