@@ -110,6 +110,25 @@ TEST_F(BatchRunTest, RefusedInputGetsOneMessageAndNoFiles)
     expectRefused(design(folder.filePath("missing.solvanto")), "missing.solvanto");
 }
 
+TEST_F(BatchRunTest, ADesignOnAModuleSystemIsRefusedBecauseItsAreasNeedAChoice)
+{
+    // The sample's modules are for ceilings only; in a copy of the data they may go on floors too.
+    const CString data = folder.filePath("data");
+    std::filesystem::copy(sourcePath("data").toStdString(), data.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    const CString system = "data/Katalog/MUSTER/decke/moduldecke.json";
+    file(system, QByteArray::fromStdString(written(system)).replace("0x96004", "0x96005"));
+
+    QJsonObject modules = webDesign({webRoom(), webRoom()});
+    modules["System_group"] = "DECKE";
+    modules["System_name"] = "MODULDECKE";
+    modules["pipe_name"] = "PERT12";
+    const CString input = writeWebDesign(modules, folder.path());
+
+    expectRefused(solvanto({"design", input, "--out", folder.filePath("out"), "--data", data}),
+                  "braucht eine Eingabe (Flächenanteile Verlegeplatten)");
+}
+
 TEST_F(BatchRunTest, TheDataFolderCanBeChosen)
 {
     const QStringList arguments{"design", example, "--out", folder.filePath("out"), "--data"};

@@ -142,7 +142,7 @@ void ChooseDaemmungDlg::OnZeichnungNachCad()
 void ChooseDaemmungDlg::OnBildNachCad()
 {
     // Without a picture, the CAD would paste whatever was copied before.
-    const QImage bild(m_bildDatei);
+    const QImage bild = m_bildDatei.isEmpty() ? QImage() : QImage(m_bildDatei);
     if (bild.isNull())
         return;
     const CCadScope cad;

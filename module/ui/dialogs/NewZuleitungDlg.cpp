@@ -10,8 +10,6 @@
 #include "resources/forms/ZuleitungForm.h"
 #include "ui/CadMass.h"
 
-#include <QTreeWidgetItem>
-
 #include <algorithm>
 
 using ZuleitungForm::Control;
@@ -119,36 +117,33 @@ void CNewZuleitungDlg::fuelleGeschossBaum()
 {
     CProElement* einheit = m_pRaum ? m_pRaum->getParentOfType(getAktProjekt()->getEinheitTyp()) : nullptr;
     for (HTREEITEM item : m_geschossBaum.GetChildren(fuelleElementBaum(m_geschossBaum, einheit)))
-        sichteZweig(item);
+        fuelleZweig(item);
     if (HTREEITEM letzterRaum = m_geschossBaum.FindItem(findElementById(letzterRaumId)))
         m_geschossBaum.SelectItem(letzterRaum);
 }
 
-void CNewZuleitungDlg::sichteZweig(HTREEITEM item)
+void CNewZuleitungDlg::fuelleZweig(HTREEITEM item)
 {
-    CProElement* element = m_geschossBaum.GetItemData(item);
-    if (const auto* zone = elementCast<CKreisZone>(element)) {
-        sichteZone(*zone, item);
-    } else if (!element->findNextElement(ElementTyp::KreisZone)) {
+    const CProElement* element = m_geschossBaum.GetItemData(item);
+    if (!element->findNextElement(ElementTyp::KreisZone)) {
         m_geschossBaum.DeleteItem(item);
-    } else {
-        for (HTREEITEM kind : m_geschossBaum.GetChildren(item))
-            sichteZweig(kind);
+        return;
     }
+    for (HTREEITEM kind : m_geschossBaum.GetChildren(item))
+        fuelleZweig(kind);
+    for (CKreisZone* zone : element->children<CKreisZone>())
+        fuegeKreisEin(*zone, item);
+    m_geschossBaum.Expand(item, element->getTyp() != ElementTyp::Raum || element == m_pRaum);
 }
 
-void CNewZuleitungDlg::sichteZone(const CKreisZone& zone, HTREEITEM item)
+void CNewZuleitungDlg::fuegeKreisEin(CKreisZone& zone, HTREEITEM raumbauteil)
 {
-    if (zone.getRaum() == m_pRaum)
-        for (HTREEITEM oben = item->parent(); oben; oben = oben->parent())
-            m_geschossBaum.Expand(oben);
-
     const CRefKreisZone* referenz = zone.getReferenz();
     const CKreisZone* davor = referenz ? kreisVon(referenz->getParent()) : nullptr;
     if (!referenz || (davor && (davor->getRaum() == zone.getRaum() || davor->getRaum() == m_pRaum)))
-        m_geschossBaum.DeleteItem(item);
-    else if (davor)
-        m_geschossBaum.SetItemText(item, m_geschossBaum.GetItemText(item) + " <<< " + davor->getTypName());
+        return;
+    const CString text = getElementText(zone) + (davor ? " <<< " + davor->getTypName() : CString());
+    m_geschossBaum.InsertItem(text, &zone, raumbauteil, getElementBild(zone));
 }
 
 bool CNewZuleitungDlg::zeigtStrang() const

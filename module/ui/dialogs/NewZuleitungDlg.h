@@ -24,9 +24,10 @@ private:
     void fuelleStrangBaum();
     void fuelleAnbindungen(const CProElement& element, HTREEITEM item);
     void fuelleGeschossBaum();
-    /// Reduces the branch to the zones in front of which a feed line can be put.
-    void sichteZweig(HTREEITEM item);
-    void sichteZone(const CKreisZone& zone, HTREEITEM item);
+    /// Adds the zones, which the host's tree hides, and drops the branches that have none.
+    void fuelleZweig(HTREEITEM item);
+    /// Leaves out a zone that is not connected, or is fed from its own room or from the feed line's.
+    void fuegeKreisEin(CKreisZone& zone, HTREEITEM raumbauteil);
 
     bool zeigtStrang() const;
     void OnSelchangeReiter();

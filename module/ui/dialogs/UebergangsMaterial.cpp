@@ -6,6 +6,19 @@
 
 using UebergangsMaterialForm::Control;
 
+namespace {
+
+/// A negative entry would be taken off the material that the drawing asks for.
+template <class Zahl>
+void DDX_Menge(CDataExchange& dx, int control, Zahl& menge)
+{
+    DDX_Text(dx, control, menge);
+    if (dx.isSaving() && menge < 0)
+        dx.Fail(control, "Eingegebener Wert ist unzulässig"_tr);
+}
+
+} // namespace
+
 CUebergangsMaterial::CUebergangsMaterial(int nDehnfugen, int nTueren, double dDehnfugenLaenge, bool bAusCad,
                                          int nCadDurchfuehrungen, double dCadLaenge)
     : CDialogExt(UebergangsMaterialForm::create()), m_nDehnfugen(nDehnfugen), m_nTueren(nTueren),
@@ -15,9 +28,9 @@ CUebergangsMaterial::CUebergangsMaterial(int nDehnfugen, int nTueren, double dDe
 
 void CUebergangsMaterial::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Text(dx, Control::Dehnfugen, m_nDehnfugen);
-    DDX_Text(dx, Control::Tueren, m_nTueren);
-    DDX_Text(dx, Control::DehnfugenLaenge, m_dDehnfugenLaenge);
+    DDX_Menge(dx, Control::Dehnfugen, m_nDehnfugen);
+    DDX_Menge(dx, Control::Tueren, m_nTueren);
+    DDX_Menge(dx, Control::DehnfugenLaenge, m_dDehnfugenLaenge);
     DDX_Check(dx, Control::AusCad, m_bAusCad);
 }
 
