@@ -3,6 +3,8 @@
 #include "pendrix/Format.h"
 
 #include <list>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,25 +15,37 @@ public:
     /// Appends a child, which stays where it is until `cleanUp`.
     CDataTree& AddChild() { return m_children.emplace_back(); }
 
-    void AddValue(const CString& key, const CString& text) { m_values.emplace_back(key, text); }
-    void AddValue(const CString& key, double number, const CString& format) { AddValue(key, Format(format, number)); }
-    void AddValue(const CString& key, int number) { AddValue(key, CString::number(number)); }
+    void AddValue(std::string_view key, CString text) { m_values.emplace_back(key, std::move(text)); }
+    void AddValue(std::string_view key, double number, const CString& format) { AddValue(key, Format(format, number)); }
+    void AddValue(std::string_view key, int number) { AddValue(key, CString::number(number)); }
 
     void cleanUp() { *this = {}; }
 
-    /// The first value of a key, or the empty text.
-    CString value(const CString& key) const
+    /// The first value of a key, or null.
+    const CString* find(std::string_view key) const
     {
         for (const auto& [name, text] : m_values) {
             if (name == key)
-                return text;
+                return &text;
         }
-        return {};
+        return nullptr;
     }
-    const std::vector<std::pair<CString, CString>>& values() const { return m_values; }
+    /// The first value of a key, or the empty text.
+    CString value(std::string_view key) const
+    {
+        const CString* text = find(key);
+        return text ? *text : CString();
+    }
+    /// The child at a position from 0, or null.
+    const CDataTree* child(std::size_t position) const
+    {
+        return position < m_children.size() ? &*std::next(m_children.begin(), static_cast<long>(position)) : nullptr;
+    }
+
+    const std::vector<std::pair<std::string, CString>>& values() const { return m_values; }
     const std::list<CDataTree>& children() const { return m_children; }
 
 private:
-    std::vector<std::pair<CString, CString>> m_values;
+    std::vector<std::pair<std::string, CString>> m_values;
     std::list<CDataTree> m_children;
 };

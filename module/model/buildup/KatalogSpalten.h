@@ -47,6 +47,7 @@ inline constexpr int PlattenMass1 = 6;
 inline constexpr int PlattenMass2 = 7;
 inline constexpr int Bemerkung = 8;
 inline constexpr int Schalter = 9;
+inline constexpr int Beschreibung = 10;
 } // namespace SystemSetSpalte
 
 /// "RohrRasterDaten" of a set, and "Rasterdaten" of the plate systems.
