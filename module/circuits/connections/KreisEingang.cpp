@@ -62,6 +62,14 @@ ZonenListe CKreisEingang::getZonen() const
     return zonen;
 }
 
+ZonenListe CKreisEingang::getZonenMitRuecklauf() const
+{
+    ZonenListe zonen = getZonen();
+    for (CRefKreisZone* referenz : children<CRefKreisZone>())
+        referenz->aktualisiereRuecklaufZonen(zonen);
+    return zonen;
+}
+
 CKreisZone* CKreisEingang::getHauptZone() const
 {
     const ZonenListe zonen = getZonen();

@@ -74,8 +74,10 @@ public:
     bool istLetzterFallKuehlung() const;
     /// Pipe length of all zones, m.
     double getGesamtRohrlaenge(bool mitAnbindeleitung) const;
-    /// The zones in flow order, then their partners in return order. Listing them brings the surroundings in their
-    /// case blocks up to date.
+    /// The zones in flow order, then their partners in return order.
+    ZonenListe getZonenMitRuecklauf() const;
+    /// The same list for a design. It brings the surroundings in the case blocks up to date, and in doing so replaces
+    /// the inlet temperatures that the last design left.
     ZonenListe bereiteZonenVor(bool kuehlfall);
 
     /// The assigned control; without one, the first of the heat generator is assigned.

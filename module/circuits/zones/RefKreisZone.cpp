@@ -114,7 +114,7 @@ bool CRefKreisZone::berechneRuecklaufZonen(ZonenListe& liste, bool kuehlfall)
         return false;
 
     liste.push_back(zone);
-    zone->parallel = getParent() && getParent()->getChildCount() > 1;
+    zone->parallel = istParallel();
     aktualisiereKennwerte(*zone, kuehlfall);
     zone->aktualisiereTemperaturen(kuehlfall);
     aktualisiereGrenzTemperatur(*zone, kuehlfall);
@@ -144,6 +144,12 @@ ProNodePtr CRefKreisZone::saveToNode()
 bool CRefKreisZone::readAttributes(const CProAttribut& record, LadeArt art)
 {
     return record.name == kGrunddaten || CProElement::readAttributes(record, art);
+}
+
+CString CRefKreisZone::getTypName() const
+{
+    const CKreisZone* zone = getZone();
+    return zone ? zone->getTypName() : CProElement::getTypName();
 }
 
 int CRefKreisZone::getBildIndex() const

@@ -20,6 +20,8 @@ public:
     CKreisZone* getZone() const;
     /// Whether the linked zone is a ring feed line.
     bool istRingZuleitung() const;
+    /// Whether its water is shared with other references beside it.
+    bool istParallel() const { return getParent() && getParent()->getChildCount() > 1; }
     /// The nearest reference above this one, when it is that of a ring feed line; else null.
     CRefKreisZone* getRingDavor() const;
 
@@ -38,6 +40,8 @@ public:
     CString getStorageKey() const override { return "RefKZ"; }
     ProNodePtr saveToNode() override;
     bool readAttributes(const CProAttribut& record, LadeArt art) override;
+    /// That of its zone.
+    CString getTypName() const override;
     int getBildIndex() const override;
     double getWert(int wertId, double fallback = 0) const override;
     bool setWert(int wertId, double wert) override;

@@ -60,7 +60,8 @@ Zelle zeigeOrt(const Zeile& z)
 
 Zelle zeigeBemerkung(const Zeile& z)
 {
-    return z.zone.parallel ? Zelle("Parallel"_tr) : Zelle();
+    const CRefKreisZone* referenz = z.zone.owner ? nullptr : z.zone.getReferenz();
+    return referenz && referenz->istParallel() ? Zelle("Parallel"_tr) : Zelle();
 }
 
 Zelle zeigeFlaeche(const Zeile& z)
@@ -173,9 +174,9 @@ void CPageKreisEingang::DoDataExchange(CDataExchange& dx)
     tauscheName(dx);
 }
 
-void CPageKreisEingang::ladeZonen(CKreisEingang& anschluss)
+void CPageKreisEingang::ladeZonen(const CKreisEingang& anschluss)
 {
-    ZonenListe zonen = anschluss.bereiteZonenVor(m_bKuehlfall);
+    ZonenListe zonen = anschluss.getZonenMitRuecklauf();
     std::erase_if(zonen, [](const CKreisZone* zone) { return !wirdDurchflossen(*zone); });
     m_zonen.clear();
     for (const CKreisZone* zone : zonen)

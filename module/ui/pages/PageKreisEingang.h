@@ -33,7 +33,7 @@ private:
     /// Null beyond the last row.
     CKreisZone* zoneAn(int zeile) const;
 
-    void ladeZonen(CKreisEingang& anschluss);
+    void ladeZonen(const CKreisEingang& anschluss);
     void ladeRaumWahl(const CKreisEingang& anschluss, const std::vector<CKreisZone*>& zonen);
     void zeigeErgebnisse();
     void tauscheNummer(CDataExchange& dx);

@@ -24,6 +24,13 @@ MessageMap CPageRefKreisZone::GetMessageMap()
     };
 }
 
+void CPageRefKreisZone::DoDataExchange(CDataExchange& dx)
+{
+    // The name is the zone's, so the host's exchange must not store it in the reference.
+    if (dx.isLoading() && m_pElement)
+        SetDlgItemText(kElementNameControl, m_pElement->getTypName());
+}
+
 CKreisZone* CPageRefKreisZone::getZone() const
 {
     const auto* referenz = elementCast<CRefKreisZone>(m_pElement);
@@ -49,7 +56,6 @@ void CPageRefKreisZone::OnBeschriften()
 
 void CPageRefKreisZone::OnCadElementLoeschen()
 {
-    const CCadScope scope;
     CFhkAcadUtil::kreisZoneInCadLoeschen(getZone());
 }
 

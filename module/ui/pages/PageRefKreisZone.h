@@ -12,6 +12,7 @@ public:
 
 protected:
     MessageMap GetMessageMap() override;
+    void DoDataExchange(CDataExchange& dx) override;
 
 private:
     /// Null when the page shows no reference, or one without a zone.

@@ -280,7 +280,6 @@ void CPageVerteiler::OnSelectElement(const CHtElementRef& ref)
 
 void CPageVerteiler::OnCadElementLoeschen()
 {
-    const CCadScope scope;
     CFhkAcadUtil::elementInCadLoeschen(m_pElement, false);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -263,4 +264,13 @@ void FormDriver::screenshot(const CString& name) const
     settle();
     const QDir folder(qEnvironmentVariable("SOLVANTO_SCREENSHOTS"));
     EXPECT_TRUE(folder.mkpath(".") && m_form.grab().save(folder.filePath(name + ".png")));
+}
+
+std::function<void(QDialog&)> dialogScript(const std::function<void(const FormDriver&)>& script)
+{
+    return [script](QDialog& dialog) {
+        const FormDriver driver(dialog);
+        driver.activate();
+        script(driver);
+    };
 }

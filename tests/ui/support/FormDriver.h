@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QDialog;
+
 /// Lets queued work run, as it would between two things a user does.
 void settle();
 
@@ -64,3 +68,6 @@ private:
 
     QWidget& m_form;
 };
+
+/// A script for ScriptedUser::dialogs that works the dialog through a driver.
+std::function<void(QDialog&)> dialogScript(const std::function<void(const FormDriver&)>& script);

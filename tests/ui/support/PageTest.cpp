@@ -46,11 +46,7 @@ void PageTest::command(int befehl)
 
 void PageTest::onDialog(const std::function<void(const FormDriver&)>& script)
 {
-    user.dialogs.push_back([script](QDialog& dialog) {
-        const FormDriver driver(dialog);
-        driver.activate();
-        script(driver);
-    });
+    user.dialogs.push_back(dialogScript(script));
 }
 
 QStringList PageTest::results()
