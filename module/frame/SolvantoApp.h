@@ -51,6 +51,8 @@ public:
     double getCadModulVersion();
 
 private:
+    static void konvertiereFussbodenheizung();
+
     std::array<bool, 2> m_ersteAktivierung{true, true};
     double m_cadModulVersion = 0;
 };

@@ -11,6 +11,7 @@
 #include "model/MaterialGruppe.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/KatalogAbfragen.h"
+#include "model/legacy/OldHeizzone.h"
 #include "ombrell/Katalog.h"
 
 #include <algorithm>
@@ -20,11 +21,12 @@ namespace {
 
 constexpr char kRaumdaten[] = "FKH_rd";
 constexpr char kAlteRaumdaten[] = "rmd";
-constexpr char kAlteHeizzone[] = "FBHHEIZZONE";
 
 } // namespace
 
 CElexFKHRaum::CElexFKHRaum() : CProElex(kStorageKey, Modul::Heizen) {}
+
+CElexFKHRaum::~CElexFKHRaum() = default;
 
 CElexFKHRaum* CElexFKHRaum::von(const CProElement* raum)
 {
@@ -130,7 +132,7 @@ ProNodePtr CElexFKHRaum::saveToNode()
 
 void CElexFKHRaum::afterLoad()
 {
-    if (owner->unclaimed.findKind(kAlteHeizzone) || owner->unclaimed.findAttribut(kAlteHeizzone))
+    if (owner->unclaimed.findKind(COldHeizzone::kName) || owner->unclaimed.findAttribut(COldHeizzone::kName))
         theApp.alteDatenGefunden = true;
 }
 

@@ -4,6 +4,8 @@
 #include "ombrell/MatTypen.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class CElexRegelung;
 class Raum;
@@ -22,7 +24,10 @@ class CElexFKHRaum : public CProElex
 public:
     static constexpr char kStorageKey[] = "FKH";
 
+    class COldHeizzone;
+
     CElexFKHRaum();
+    ~CElexFKHRaum() override;
 
     /// The data object of a room; null for any other element, and for null.
     static CElexFKHRaum* von(const CProElement* raum);
@@ -31,6 +36,8 @@ public:
     std::array<double, 2> vorgabeSollLeistung{};
     /// The room's own thermostat; 0 for the default of its single-room control.
     MatRecord raumthermostat = 0;
+    /// Filled only while a project of the older format is converted.
+    std::vector<std::unique_ptr<COldHeizzone>> alteHeizzonen;
 
     Raum* getRaum() const;
 
@@ -73,6 +80,12 @@ public:
     RaumBauteil* neuesRaumbauteil(int art);
     /// Appends an active wall as wide and as high as the room.
     RaumBauteil* neueWand(bool innen);
+
+    /// Takes the records of the older format out of the room, and reads its heating zones into `alteHeizzonen`.
+    void konvertiereAlteAttribute();
+    /// Builds the zones of those that are fed through another one, or of all the others. The others come first, in
+    /// every room of the project.
+    void konvertiereAlteHeizzonen(bool ueberAndereZonen);
 
     bool readAttribute(const CProAttribut& record) override;
     ProNodePtr saveToNode() override;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The connection to the CAD program. The library exports plain functions only, so that it can be bound late; each
-// answers 0 when it can do nothing, as it does without a connected CAD.
+// answers 0 when it can do nothing, as it does without a connected CAD. A module lists those it calls with
+// DELAY_IMPORT.
 
 #include "pendrix/Node.h"
 

@@ -1,9 +1,8 @@
 #include "framework/WinApp.h"
 
-#include <QFile>
-#include <QSettings>
+#include "pendrix/TavrinLib.h"
 
-#include <dlfcn.h>
+#include <QSettings>
 
 namespace {
 
@@ -31,8 +30,7 @@ void CWinApp::WriteProfileString(const CString& section, const CString& key, con
 
 CString CWinApp::getModuleFileName() const
 {
-    Dl_info info{};
-    return dladdr(this, &info) != 0 ? QFile::decodeName(info.dli_fname) : CString();
+    return ::getModuleFileName(this);
 }
 
 void CWinApp::SetRegistryKey(const CString& company, const CString& application)
