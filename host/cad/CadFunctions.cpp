@@ -1,5 +1,7 @@
 #include "cad/CadFunctions.h"
 
+#include "cad/DrawFunctions.h"
+
 namespace {
 
 constexpr double kVersion = 10.0;
@@ -31,6 +33,16 @@ constexpr NamedFunction kFunctions[] = {
     {"WriteMetaDataToElem", CadKind::Bim, &writeMetaDataToElem},
     {"QadraMessageNewLabelingFuncsAvailable", CadKind::Dwg, &acknowledge},
     {"QadraUpdateFhkElement", CadKind::Dwg, &updateFhkElement},
+    {"QadraDrawFhkVerteiler", CadKind::Dwg, &drawManifold},
+    {"QadraUpdateFhkVerteiler", CadKind::Dwg, &updateManifold},
+    {"DTDrawModelRevit", CadKind::Bim, &drawFamily},
+    {"QadraDrawFhkElement", CadKind::Dwg, &drawFhkElement},
+    {"QadraAutoGenerateIsoArea", CadKind::Dwg, &autoGenerateIsoArea},
+    {"QadraDeleteFhkElement", std::nullopt, &deleteFhkElement},
+    {"QadraDrawDehnfuge", CadKind::Dwg, &drawExpansionJoint},
+    {"QadraSelectFhkElemente", CadKind::Dwg, &selectFhkElements},
+    {"QadraSelectAnzubindendenKreis", CadKind::Dwg, &selectCircuit},
+    {"QadraDrawZuleitung", CadKind::Dwg, &drawFeedLine},
 };
 
 } // namespace

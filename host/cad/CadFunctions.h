@@ -21,6 +21,16 @@ CadAnswer writeMetaDataToElem(CDrawing& drawing, const CNode& metadata);
 /// areas. What is not drawn is left out; no answer when the laying area is not.
 CadAnswer updateFhkElement(CDrawing& drawing, const CNode& update);
 
+/// Applies an update tree, without its children, to a laying area, and answers what the drawing measures for it.
+CadAnswer updateLayingArea(DrawingObject& object, const CNode& update);
+void applyPipeArea(DrawingObject& object, const CNode& update);
+/// The answer to the tree of a pipe area.
+CadAnswer measurePipeArea(const CDrawing& drawing, const DrawingObject& object, const CNode& update);
+
+/// An answer whose "elementId" is the object's handle.
+CadAnswer answerNaming(const DrawingObject& object);
+/// Only the name is kept, so that the drawing does not depend on where the program is installed.
+QString fileNameOf(const QString& path);
 /// Writes the drawing data, attributes and extended data of a metadata tree onto an object.
 void applyMetadata(DrawingObject& object, const CNode& metadata);
 /// Replaces the object's parameters by the attribute nodes below the node.

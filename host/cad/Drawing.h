@@ -17,6 +17,9 @@ inline const QString Label = "label";
 inline const QString Block = "block";
 } // namespace ObjectType
 
+/// The values that say where a room or a manifold is.
+inline const QStringList kPlaceValues = {"floorName", "floorNr", "apartmentName", "apartmentNr"};
+
 /// A BIM parameter, or an attribute in the DWG CAD.
 struct DrawingParameter
 {

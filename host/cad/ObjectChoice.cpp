@@ -1,8 +1,8 @@
 #include "cad/ObjectChoice.h"
 
+#include "framework/DlgInput.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
-#include "pendrix/User.h"
 
 #include <span>
 
@@ -98,6 +98,11 @@ QStringList objectColumns(const CDrawing& drawing, const DrawingObject& object)
     return {object.handle, typeName(object.type), description(drawing, object)};
 }
 
+ChoiceItem choiceItem(const CDrawing& drawing, const DrawingObject& object)
+{
+    return {object.handle, objectColumns(drawing, object).join('\t'), {}};
+}
+
 std::vector<DrawingObject*> pickObjects(const CDrawing& drawing, const QString& prompt, const ObjectFilter& filter,
                                         bool multiple)
 {
@@ -107,7 +112,7 @@ std::vector<DrawingObject*> pickObjects(const CDrawing& drawing, const QString& 
     choice.multiple = multiple;
     for (const DrawingObject& object : drawing.objects()) {
         if (filter(object))
-            choice.items.push_back({object.handle, objectColumns(drawing, object).join('\t'), {}});
+            choice.items.push_back(choiceItem(drawing, object));
     }
 
     std::vector<DrawingObject*> picked;
@@ -123,6 +128,37 @@ DrawingObject* pickObject(const CDrawing& drawing, const QString& prompt, const 
     const auto ofType = [&](const DrawingObject& object) { return types.contains(object.type); };
     const std::vector<DrawingObject*> picked = pickObjects(drawing, prompt, ofType, false);
     return picked.empty() ? nullptr : picked.front();
+}
+
+std::optional<const DrawingObject*> pickRoom(const CDrawing& drawing, const QString& prompt,
+                                             const DrawingObject* suggested)
+{
+    // Its bar keeps it apart from every handle.
+    static const QString kOutside = "|outside";
+
+    Choice choice{prompt, {}, {suggested ? suggested->handle : kOutside}, false, objectColumnTitles()};
+    for (const DrawingObject& object : drawing.objects()) {
+        if (object.type == ObjectType::Room)
+            choice.items.push_back(choiceItem(drawing, object));
+    }
+    choice.items.push_back({kOutside, "\t\t" + "außerhalb der Räume"_tr, {}});
+    const QString key = user().choose(choice).value(0);
+    if (key.isEmpty())
+        return std::nullopt;
+    return drawing.find(key);
+}
+
+std::optional<double> askForLength(const QString& caption)
+{
+    constexpr int kLongest = 1000;
+
+    CDlgInput input("Länge:"_tr, caption, "m");
+    while (input.DoModal() == IDOK) {
+        if (const double length = parseNumber(input.text()).value_or(0); length > 0 && length <= kLongest)
+            return length;
+        showMessage(Format("Bitte geben Sie eine Länge über 0 und bis %d m ein."_tr, kLongest), MessageKind::Warning);
+    }
+    return std::nullopt;
 }
 
 std::optional<double> pickLength(const CDrawing& drawing)

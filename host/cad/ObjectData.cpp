@@ -2,6 +2,10 @@
 
 #include "cad/CadFunctions.h"
 
+#include "pendrix/Files.h"
+
+#include <QFileInfo>
+
 namespace {
 
 QVariant numberOrText(const QString& text)
@@ -31,6 +35,18 @@ void applyExtendedData(DrawingObject& object, const CNode& node)
 }
 
 } // namespace
+
+CadAnswer answerNaming(const DrawingObject& object)
+{
+    auto answer = std::make_unique<CNode>();
+    answer->AddLeaf("elementId", object.handle);
+    return answer;
+}
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(nativePath(path)).fileName();
+}
 
 void applyLeaf(DrawingObject& object, const CLeaf& leaf)
 {

@@ -8,8 +8,6 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const CStandInCad* connected = nullptr;
@@ -21,12 +19,6 @@ void writeLabel(DrawingObject& object, const CadLabel& label)
         object.values["layer"] = label.layer;
     if (!label.colour.isEmpty())
         object.values["colour"] = label.colour;
-}
-
-/// Only the name is kept, so that the drawing does not depend on where the program is installed.
-QString fileNameOf(const QString& path)
-{
-    return QFileInfo(nativePath(path)).fileName();
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QStringList kPlaceLeaves = {"floorName", "floorNr", "apartmentName", "apartmentNr"};
-
 struct AnswerKind
 {
     QString type;
@@ -19,9 +17,9 @@ struct AnswerKind
 /// Parents come before their children.
 const AnswerKind kAnswerKinds[] = {
     {ObjectType::Room,
-     QStringList{"roomNumber", "roomName", "roomHeatingTemperature", "roomCoolingTemperature"} + kPlaceLeaves},
-    {ObjectType::Manifold, kPlaceLeaves},
-    {ObjectType::LayingArea, QStringList{"roomId", "systemKey", "area"} + kPlaceLeaves},
+     QStringList{"roomNumber", "roomName", "roomHeatingTemperature", "roomCoolingTemperature"} + kPlaceValues},
+    {ObjectType::Manifold, kPlaceValues},
+    {ObjectType::LayingArea, QStringList{"roomId", "systemKey", "area"} + kPlaceValues},
     {ObjectType::PipeArea,
      {"isoAreaId", "zoneType", "pipeLayout", "pipeSpacing", "area", "pipeLen1", "pipeLen2", "systemKey", "conElementId",
       "conAnsNr"}},
@@ -51,7 +49,7 @@ void addObject(CNode& answer, const CDrawing& drawing, const DrawingObject& obje
     CNode& node = answer.AddChild(object.type);
     node.AddLeaf("elementId", object.handle);
     for (const QString& name : leaves) {
-        const DrawingObject& source = room && kPlaceLeaves.contains(name) ? *room : object;
+        const DrawingObject& source = room && kPlaceValues.contains(name) ? *room : object;
         addValueLeaf(node, name, source.values.value(name));
     }
 }
@@ -93,7 +91,5 @@ CadAnswer writeMetaDataToElem(CDrawing& drawing, const CNode& metadata)
     if (!object)
         return nullptr;
     applyMetadata(*object, metadata);
-    auto answer = std::make_unique<CNode>();
-    answer->AddLeaf("elementId", object->handle);
-    return answer;
+    return answerNaming(*object);
 }

@@ -1,11 +1,9 @@
 // The CAD side of the update of one laying area.
 
 #include "cad/CadFunctions.h"
+#include "cad/PipeAreas.h"
 
 namespace {
-
-constexpr int kPatternInSystemKey = 6;
-constexpr int kSpacingInSystemKey = 7;
 
 /// The module tells the variants of an integrated edge zone apart; the drawing keeps them as one kind.
 QString zoneTypeOf(const CNode& update)
@@ -28,19 +26,6 @@ void applySystemKey(DrawingObject& object, const CNode& update)
         object.values["systemKey"] = key;
 }
 
-void applyPipeArea(DrawingObject& object, const CNode& update)
-{
-    object.values["zoneType"] = zoneTypeOf(update);
-    applySystemKey(object, update);
-    if (!update.GetStrLeafValue("SysKey").isEmpty()) {
-        object.values["pipeLayout"] = update.GetIntLeafValue("SysKey", kPatternInSystemKey);
-        object.values["pipeSpacing"] = update.GetIntLeafValue("SysKey", kSpacingInSystemKey);
-    }
-    applyLeaves(object, update, {"Modul", "Temperaturen", "Rohrnetz", "Rohrnetz_H", "Rohrnetz_K"});
-    if (const CNode* attributes = update.FindChild("BESCHRIFTUNG"))
-        applyAttributes(object, *attributes);
-}
-
 CadAnswer beginAnswer(const DrawingObject& object, const CNode& update)
 {
     auto answer = std::make_unique<CNode>(update.GetName());
@@ -56,33 +41,56 @@ CadAnswer updatePipeArea(CDrawing& drawing, const CNode& update)
     if (!object)
         return nullptr;
     applyPipeArea(*object, update);
+    return measurePipeArea(drawing, *object, update);
+}
 
-    CadAnswer answer = beginAnswer(*object, update);
-    answer->AddLeaf("PipeLen1", object->number("pipeLen1"));
-    answer->AddLeaf("PipeLen2", object->number("pipeLen2"));
-    answer->AddLeaf("AnzahlDurchfuehrungen", object->values.value("jointPassages").toInt());
-    if (const DrawingObject* target = drawing.find(object->text("conElementId")))
-        answer->AddLeaf("Anbindung", target->handle, object->values.value("conAnsNr", -1).toInt());
+} // namespace
+
+void applyPipeArea(DrawingObject& object, const CNode& update)
+{
+    object.values["zoneType"] = zoneTypeOf(update);
+    applySystemKey(object, update);
+    if (!update.GetStrLeafValue("SysKey").isEmpty()) {
+        object.values["pipeLayout"] = update.GetIntLeafValue("SysKey", kPatternInSystemKey);
+        object.values["pipeSpacing"] = update.GetIntLeafValue("SysKey", kSpacingInSystemKey);
+    }
+    applyLeaves(object, update, {"Modul", "Temperaturen", "Rohrnetz", "Rohrnetz_H", "Rohrnetz_K"});
+    if (const CNode* attributes = update.FindChild("BESCHRIFTUNG"))
+        applyAttributes(object, *attributes);
+}
+
+CadAnswer measurePipeArea(const CDrawing& drawing, const DrawingObject& object, const CNode& update)
+{
+    CadAnswer answer = beginAnswer(object, update);
+    answer->AddLeaf("PipeLen1", object.number("pipeLen1"));
+    answer->AddLeaf("PipeLen2", object.number("pipeLen2"));
+    answer->AddLeaf("AnzahlDurchfuehrungen", object.values.value("jointPassages").toInt());
+    if (const DrawingObject* target = drawing.find(object.text("conElementId")))
+        answer->AddLeaf("Anbindung", target->handle, object.values.value("conAnsNr", -1).toInt());
     else
         answer->AddLeaf("Anbindung", "FREE");
     return answer;
 }
 
-} // namespace
+CadAnswer updateLayingArea(DrawingObject& object, const CNode& update)
+{
+    applySystemKey(object, update);
+    applyLeaves(object, update, {"IsoDat"});
+
+    CadAnswer answer = beginAnswer(object, update);
+    addValueLeaf(*answer, "Umfang", object.values.value("perimeter"));
+    answer->AddLeaf("Dehnfugen", object.number("jointLength"));
+    for (const QVariant& plate : object.values.value("plates").toList())
+        addValueLeaf(*answer, "VerlegePlatte", plate);
+    return answer;
+}
 
 CadAnswer updateFhkElement(CDrawing& drawing, const CNode& update)
 {
     DrawingObject* object = drawing.find(update.GetStrLeafValue("elementId"), ObjectType::LayingArea);
     if (!object)
         return nullptr;
-    applySystemKey(*object, update);
-    applyLeaves(*object, update, {"IsoDat"});
-
-    CadAnswer answer = beginAnswer(*object, update);
-    addValueLeaf(*answer, "Umfang", object->values.value("perimeter"));
-    answer->AddLeaf("Dehnfugen", object->number("jointLength"));
-    for (const QVariant& plate : object->values.value("plates").toList())
-        addValueLeaf(*answer, "VerlegePlatte", plate);
+    CadAnswer answer = updateLayingArea(*object, update);
     for (const auto& child : update.GetChildren()) {
         const CadFunction updateChild = child->GetName() == u"PipeArea" ? &updatePipeArea : &updateFhkElement;
         if (CadAnswer childAnswer = updateChild(drawing, *child))
