@@ -64,10 +64,10 @@ void optimiereAlleRaeume(CProElement* element, OptimierungsModus modus, bool kue
             return;
 }
 
-void erneuereKreisErgebnisse(const CProElement& element, bool kuehlfall)
+void erneuereKreisErgebnisse(const CProElement& element)
 {
     std::unordered_set<const CKreisEingang*> erledigt;
     for (const CKreisZone* zone : element.descendants<CKreisZone>(ElementTyp::KreisZone))
         if (CKreisEingang* anschluss = zone->getKreisEingang(); anschluss && erledigt.insert(anschluss).second)
-            anschluss->auslegen(kuehlfall);
+            anschluss->pruefeKreis(Phase::Auslegen);
 }

@@ -11,6 +11,6 @@ bool optimiereRaum(CProElement* raum, OptimierungsModus& modus, bool kuehlfall);
 /// Optimises the rooms below the element, asking for the mode at most once, until the user cancels.
 void optimiereAlleRaeume(CProElement* element, OptimierungsModus modus, bool kuehlfall);
 
-/// Designs the circuits of all zones below the element as they are laid, as the next calculation run would. For a page
-/// that shows their results after a change that only marks them.
-void erneuereKreisErgebnisse(const CProElement& element, bool kuehlfall);
+/// Designs the circuits of all zones below the element as they are laid, in both cases, as the next calculation run
+/// would. For a page that shows their results after a change that only marks them.
+void erneuereKreisErgebnisse(const CProElement& element);

@@ -10,7 +10,7 @@ FormTemplate OptimierungForm::create()
         row(group("Vorlauftemperatur", row(number(Vorlauf, "°C"), space())).wide(0),
             group("Optimierungsfunktionen für markierte Zeilen",
                   row(button(Verlegeabstaende, "Verlegeabstände"), button(AnzahlKreise, "Anzahl der Kreise"))),
-            group("Anzeige", check(BereichAnzeigen, "Wertebereich statt \"var\"")),
+            group("Anzeige", check(BereichAnzeigen, "Wertebereich statt \"var\"")).wide(0),
             space()),
         grid())};
     // clang-format on

@@ -132,7 +132,7 @@ void CPageGeschossFHK::zeigeErgebnisse(CProElement* raum)
 void CPageGeschossFHK::uebernehmeAenderung(const GeschossZeile& zeile)
 {
     zeile.daten.pRaum->setModified(0);
-    erneuereKreisErgebnisse(*zeile.daten.pRaum, m_bKuehlfall);
+    erneuereKreisErgebnisse(*zeile.daten.pRaum);
     projektGeaendert();
     UpdatePage(false);
 }

@@ -128,7 +128,7 @@ void CPageGeschossFHK::OnOptimieren()
 {
     CProElement* element = m_pElement;
     optimiereAlleRaeume(element, OptimierungsModus::Fragen, m_bKuehlfall);
-    erneuereKreisErgebnisse(*element, m_bKuehlfall);
+    erneuereKreisErgebnisse(*element);
     if (getAktElement() != element)
         zeigeElement(element, modulCode(m_bKuehlfall));
     updateProjektBaum();

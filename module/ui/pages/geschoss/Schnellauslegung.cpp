@@ -87,7 +87,10 @@ bool schnellAuslegen(RaumHlpStruct& zeile, bool kuehlfall)
         belegeBoden(*zeile.pFussboden, zeile.dRandzonenFlaeche, kuehlfall, verteiler);
         setzeAnbindelaenge(*zeile.pFussboden, zeile.dAnbindelaenge);
     }
-    erneuereKreisErgebnisse(*zeile.pRaum, kuehlfall);
+    // No calculation run shares the output out, so the new zones would be asked for nothing in the other case.
+    if (zeile.pRaumDaten->isFallAktiv(!kuehlfall))
+        zeile.pRaumDaten->verteileLeistung(!kuehlfall, Verteilung::NurMarkieren);
+    erneuereKreisErgebnisse(*zeile.pRaum);
     return zeile.pFussbodenDaten->aktiv;
 }
 

@@ -118,7 +118,7 @@ CPageOptimierung::Zeilen CPageOptimierung::zieleVon(const COptimierungRowElem& z
 
 void CPageOptimierung::zeigeAenderung()
 {
-    erneuereKreisErgebnisse(*m_pElement, m_bKuehlfall);
+    erneuereKreisErgebnisse(*m_pElement);
     updateProjektBaum();
     updateAllViews();
     UpdatePage(false);

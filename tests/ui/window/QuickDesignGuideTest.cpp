@@ -1,0 +1,109 @@
+// The path that docs/quick-design.md describes. scripts/guide-pictures takes the guide's pictures from it.
+
+#include "resources/Befehl.h"
+#include "resources/forms/GeschossForm.h"
+#include "resources/forms/OptimierungForm.h"
+#include "resources/forms/ProjektForm.h"
+#include "ui/pages/geschoss/GeschossSpalten.h"
+#include "ui/support/GridDriver.h"
+#include "ui/support/QuickDesignDefaults.h"
+#include "ui/support/WindowTest.h"
+
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kCoverageColumn = 8;
+
+struct TypedRoom
+{
+    const char* name;
+    const char* width;
+    const char* length;
+    const char* load;
+};
+
+constexpr TypedRoom kRooms[] = {
+    {"Wohnen", "6,5", "4,8", "1400"}, {"Küche", "3,6", "3,2", "520"}, {"Schlafen", "4,2", "3,8", "640"},
+    {"Bad", "3", "2,4", "380"},       {"Flur", "4,5", "1,6", "220"},
+};
+
+class QuickDesignGuideTest : public WindowTest
+{
+protected:
+    FormDriver form() const { return FormDriver(*page()->widget()); }
+    GridDriver grid() const { return GridDriver(form()); }
+
+    void pressSpaceOn(int control) const
+    {
+        form().focus(control);
+        form().press(Qt::Key_Space);
+    }
+
+    void typeRoom(const TypedRoom& room) const
+    {
+        form().press(Qt::Key_F5);
+        // The area follows from width and length.
+        for (const char* text : {room.name, room.width, room.length, ""}) {
+            form().typeText(text);
+            form().press(Qt::Key_Tab);
+        }
+        form().typeText(room.load);
+        form().press(Qt::Key_Return);
+    }
+
+private:
+    QuickDesignDefaults m_defaults;
+};
+
+} // namespace
+
+TEST_F(QuickDesignGuideTest, FiveRoomsByKeyboardFromAnEmptyProject)
+{
+    ASSERT_TRUE(select(projekt()));
+    pressSpaceOn(ProjektForm::Hinzufuegen);
+    screenshot("quick-design-system");
+
+    ASSERT_TRUE(select(geschoss()));
+    pressSpaceOn(GeschossForm::Schnellauslegung);
+    form().press(Qt::Key_Tab);
+    for (const TypedRoom& room : kRooms)
+        typeRoom(room);
+    screenshot("quick-design-rooms");
+
+    EXPECT_EQ(user.messages.size(), 1) << user.messages.join(u'\n').toStdString();
+    EXPECT_THAT(grid().columnTexts(GeschossSpalte::Name), ElementsAre("Wohnen", "Küche", "Schlafen", "Bad", "Flur"));
+    EXPECT_THAT(grid().columnTexts(GeschossSpalte::Flaeche), ElementsAre("31.20", "11.52", "15.96", "7.20", "7.20"));
+    EXPECT_THAT(grid().columnTexts(GeschossSpalte::Verteiler), Each("1.1"));
+    EXPECT_TRUE(resultText().contains("Flur"));
+
+    ASSERT_TRUE(showTab("Optimierung"));
+    user.menuKeys = {"KR"};
+    ASSERT_TRUE(trigger(Befehl::Optimieren));
+    ASSERT_TRUE(trigger("calculate"));
+    screenshot("quick-design-optimised");
+    EXPECT_THAT(grid().columnTexts(kCoverageColumn), ElementsAre(" 100%", " 100%", " 100%", " 100%", " 100%"));
+    EXPECT_THAT(checkMessages(), ElementsAre());
+}
+
+TEST_F(QuickDesignGuideTest, ExampleHouseIsRedesignedForCooling)
+{
+    openExample();
+    ASSERT_TRUE(select(geschoss()));
+    screenshot("geschoss-heizen");
+    showCase(Modul::Kuehlen);
+    click(GeschossForm::Schnellauslegung);
+    for (int row = 0; row < 3; ++row)
+        grid().enter(GeschossSpalte::SollLeistung, row, "200");
+    screenshot("geschoss-kuehlen");
+    EXPECT_GT(toInt(grid().text(GeschossSpalte::IstLeistung, 1)), 0);
+
+    ASSERT_TRUE(select(projekt()) && showTab("Optimierung"));
+    screenshot("optimierung-kuehlen");
+    EXPECT_EQ(form().text(OptimierungForm::Vorlauf), "16.0");
+    showCase(Modul::Heizen);
+    grid().click(0, 1);
+    screenshot("optimierung-heizen");
+    EXPECT_EQ(form().text(OptimierungForm::Vorlauf), "37.0");
+}
