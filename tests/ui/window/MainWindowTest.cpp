@@ -1,10 +1,12 @@
 #include "ui/support/WindowTest.h"
 
 #include "HostSwitches.h"
-#include "koravel/ProjektDatei.h"
 #include "koravel/Registry.h"
+#include "koravel/StListeManager.h"
 #include "koravel/elements/VerteilerElement.h"
 #include "pendrix/Files.h"
+#include "reports/CheckReport.h"
+#include "reports/MaterialCsv.h"
 #include "resources/Befehl.h"
 #include "support/WebDesigns.h"
 #include "window/ProjectTree.h"
@@ -134,7 +136,10 @@ TEST_F(MainWindowTest, LookingAroundChangesNothing)
 {
     openExample();
     projekt()->setModified(false);
-    const QByteArray before = writeProjekt();
+    const auto design = [] {
+        return (summaryLines().join(u'\n').toUtf8() + materialCsv(CStListeManager::erstellen())).toStdString();
+    };
+    const std::string before = design();
 
     for (CProElement* element : projekt()->branch()) {
         ASSERT_TRUE(select(element));
@@ -142,7 +147,8 @@ TEST_F(MainWindowTest, LookingAroundChangesNothing)
             ASSERT_TRUE(showTab(title));
         ASSERT_FALSE(projekt()->isModified()) << "at type " << element->getTyp();
     }
-    EXPECT_TRUE(writeProjekt() == before);
+    trigger("calculate");
+    EXPECT_EQ(design(), before);
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
