@@ -8,7 +8,6 @@
 #include "circuits/zones/RefKreisZone.h"
 #include "frame/ElementTyp.h"
 #include "koravel/Host.h"
-#include "koravel/HtProjekt.h"
 #include "koravel/HtWert.h"
 #include "koravel/HtZahlText.h"
 #include "model/ElexFKHRaum.h"
@@ -21,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using KreisEingangForm::Control;
 
@@ -87,6 +87,7 @@ bool setzeLaenge(const Zeile& z, const CellValue& eingabe)
     z.zone.berechneRohrlaenge();
     z.zone.setModified(Modul::Heizen);
     z.zone.setModified(Modul::Kuehlen);
+    projektGeaendert();
     return true;
 }
 
@@ -130,7 +131,7 @@ MessageMap CPageKreisEingang::GetMessageMap()
     return {
         onKillFocus({Control::Nummer, Control::Name}, &CPageKreisEingang::OnKillFocusEdit),
         onSelChange(Control::Raum, [this] { m_cbRaum.uebernimm(getKreisEingang()); }),
-        spaltenHandler(m_grid, kSpalten, zeileAn, [this](const Zeile&) { OnRohrlaengeGeaendert(); }),
+        spaltenHandler(m_grid, kSpalten, zeileAn),
         onCommand(Befehl::ZeigeElement, &CPageKreisEingang::OnZeigeElement),
         cadZeichenBefehle(),
         cadAbgleichBefehl(),
@@ -144,6 +145,12 @@ void CPageKreisEingang::ResolveElement()
         m_pElement = m_pElement->getParentOfType(ElementTyp::KreisEingang);
     if (m_pElement && m_pElement->getTyp() != ElementTyp::KreisEingang)
         m_pElement = nullptr;
+}
+
+void CPageKreisEingang::OnShowWindow(bool show)
+{
+    CFhkGridPage::OnShowWindow(show);
+    m_zonen.clear();
 }
 
 CKreisEingang* CPageKreisEingang::getKreisEingang() const
@@ -168,7 +175,7 @@ void CPageKreisEingang::DoDataExchange(CDataExchange& dx)
     if (dx.isLoading()) {
         m_name = anschluss->getTypName();
         ladeZonen(*anschluss);
-        zeigeErgebnisse();
+        zeigeErgebnisse(*anschluss);
     }
     tauscheNummer(dx);
     tauscheName(dx);
@@ -176,11 +183,16 @@ void CPageKreisEingang::DoDataExchange(CDataExchange& dx)
 
 void CPageKreisEingang::ladeZonen(const CKreisEingang& anschluss)
 {
-    ZonenListe zonen = anschluss.getZonenMitRuecklauf();
-    std::erase_if(zonen, [](const CKreisZone* zone) { return !wirdDurchflossen(*zone); });
-    m_zonen.clear();
-    for (const CKreisZone* zone : zonen)
-        m_zonen.push_back({(zone->owner ? zone->owner : zone)->getId(), zone->owner != nullptr});
+    // A zone whose length has just been set to 0 stays while the page is shown, so that the entry can be taken back.
+    const std::vector<ZonenVerweis> bisher = std::exchange(m_zonen, {});
+    ZonenListe zonen;
+    for (CKreisZone* zone : anschluss.getZonenMitRuecklauf()) {
+        const ZonenVerweis verweis{(zone->owner ? zone->owner : zone)->getId(), zone->owner != nullptr};
+        if (wirdDurchflossen(*zone) || std::ranges::count(bisher, verweis) > 0) {
+            m_zonen.push_back(verweis);
+            zonen.push_back(zone);
+        }
+    }
     ladeRaumWahl(anschluss, zonen);
 }
 
@@ -200,11 +212,10 @@ void CPageKreisEingang::ladeRaumWahl(const CKreisEingang& anschluss, const Zonen
         m_cbRaum.SetCurSel(0);
 }
 
-void CPageKreisEingang::zeigeErgebnisse()
+void CPageKreisEingang::zeigeErgebnisse(CKreisEingang& anschluss)
 {
-    CKreisEingang* anschluss = getKreisEingang();
-    SetDlgItemText(Control::Rohrlaenge, CHtWert(WertArt::Laenge, anschluss->getGesamtRohrlaenge(true)).getText());
-    getErgebnisseKreis(anschluss, m_bKuehlfall);
+    SetDlgItemText(Control::Rohrlaenge, CHtWert(WertArt::Laenge, anschluss.getGesamtRohrlaenge(true)).getText());
+    getErgebnisseKreis(&anschluss, m_bKuehlfall);
 }
 
 void CPageKreisEingang::tauscheNummer(CDataExchange& dx)
@@ -226,14 +237,6 @@ void CPageKreisEingang::tauscheName(CDataExchange& dx)
     m_pElement->setBezeichnung(m_name);
     m_pElement->notifyChanged();
     projektGeaendert();
-}
-
-void CPageKreisEingang::OnRohrlaengeGeaendert()
-{
-    // No reload: it would drop a zone whose length has just become 0, and the entry could not be taken back.
-    getAktProjekt()->setModified();
-    m_grid.RedrawCells();
-    zeigeErgebnisse();
 }
 
 void CPageKreisEingang::OnZeigeElement()

@@ -13,6 +13,7 @@ public:
 
     void Create(QWidget* parent) override;
     void ResolveElement() override;
+    void OnShowWindow(bool show) override;
     void OnSelectElement(const CHtElementRef& ref) override;
 
 protected:
@@ -35,11 +36,10 @@ private:
 
     void ladeZonen(const CKreisEingang& anschluss);
     void ladeRaumWahl(const CKreisEingang& anschluss, const std::vector<CKreisZone*>& zonen);
-    void zeigeErgebnisse();
+    void zeigeErgebnisse(CKreisEingang& anschluss);
     void tauscheNummer(CDataExchange& dx);
     void tauscheName(CDataExchange& dx);
 
-    void OnRohrlaengeGeaendert();
     void OnZeigeElement();
 
     std::vector<ZonenVerweis> m_zonen;

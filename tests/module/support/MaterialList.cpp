@@ -1,7 +1,9 @@
 #include "module/support/MaterialList.h"
 
 #include "frame/Numeric.h"
+#include "koravel/HtProjekt.h"
 #include "koravel/StListeManager.h"
+#include "model/buildup/BauteilElementFHK.h"
 #include "ombrell/Katalog.h"
 
 Quantities listedMaterial(const CString& subTitle, int locationId)
@@ -23,4 +25,13 @@ Quantities makeMaterialList(const CString& subTitle)
 {
     CStListeManager::erstellen();
     return listedMaterial(subTitle);
+}
+
+void takeDefaultArticles()
+{
+    for (CBauteilElementFHK* system : getAktProjekt()->descendants<CBauteilElementFHK>()) {
+        system->getVerteilerSchrankSets();
+        system->getEinzelraumregelung();
+    }
+    makeMaterialList();
 }

@@ -13,3 +13,7 @@ Quantities listedMaterial(const CString& subTitle = {}, int locationId = 0);
 
 /// The same after making the list of the open project afresh.
 Quantities makeMaterialList(const CString& subTitle = {});
+
+/// Build-ups, manifolds and controls store their default articles when they are first asked, by a page too. This asks
+/// them all, for tests that compare the project's file before and after.
+void takeDefaultArticles();

@@ -106,16 +106,6 @@ protected:
             referenceSystem()->getParent()->createChild(type);
     }
 
-    /// Build-ups, manifolds and controls store their default articles when they are first asked, by whomever.
-    static void takeDefaultArticles()
-    {
-        for (CBauteilElementFHK* system : projekt()->descendants<CBauteilElementFHK>()) {
-            system->getVerteilerSchrankSets();
-            system->getEinzelraumregelung();
-        }
-        makeMaterialList();
-    }
-
     static std::vector<CProElement*> elementsOf(int type)
     {
         return type == ElementTyp::Projekt ? std::vector<CProElement*>{projekt()} : projekt()->descendants(type);

@@ -87,7 +87,8 @@ TEST_F(PageKreisEingangTest, ZoneWithoutPipeIsListedOnlyAsAModule)
 {
     open(connection);
     grid().enter(Length, 0, "0");
-    refresh();
+    select(manifold);
+    select(connection);
     EXPECT_EQ(grid().rows(), 0);
     zone->moduleInt = DruckverlustModell::Linear;
     refresh();

@@ -1,3 +1,4 @@
+#include "module/support/MaterialList.h"
 #include "ui/support/WindowTest.h"
 
 #include "HostSwitches.h"
@@ -135,6 +136,7 @@ TEST_F(MainWindowTest, ANewUserImportsCalculatesSavesAndReopens)
 TEST_F(MainWindowTest, LookingAroundChangesNothing)
 {
     openExample();
+    takeDefaultArticles();
     projekt()->setModified(false);
     const auto design = [] {
         return (summaryLines().join(u'\n').toUtf8() + materialCsv(CStListeManager::erstellen())).toStdString();
