@@ -424,3 +424,24 @@ TEST_F(PageGeschossTest, NewRoomOfAStoreyWithoutFlatIsDesignedForBothCases)
     EXPECT_EQ(grid().text(IstLeistung, 0), "200");
     EXPECT_EQ(openPage().text(IstLeistung, 0), "360");
 }
+
+TEST_F(PageGeschossTest, ModulesStayAndTheirDialogOpens)
+{
+    const HeatedRoom living = addHeatedRoom();
+    const int zone = living.zone->getId();
+    referenceSystem()->verlegeArt = VerlegeArt::Module;
+    openPage().enter(Randzone, 0, "2");
+
+    EXPECT_EQ(user.dialogTitles.size(), 1);
+    EXPECT_NE(findElementById(zone), nullptr);
+    EXPECT_THAT(kinds(living.floor), ElementsAre(KreisTyp::Aufenthaltszone));
+}
+
+TEST_F(PageGeschossTest, OptimisingTheSpreadShowsItsResultAtOnce)
+{
+    addHeatedRoom().room->setLastManuell(400, kHeating);
+    EXPECT_EQ(openPage(false).text(RestLeistung, 0), "-80");
+    user.menuKeys = {"SP"};
+    command(Befehl::Optimieren);
+    EXPECT_EQ(grid().text(RestLeistung, 0), "0");
+}

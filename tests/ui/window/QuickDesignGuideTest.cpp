@@ -22,11 +22,13 @@ struct TypedRoom
     const char* width;
     const char* length;
     const char* load;
+    const char* connection;
 };
 
 constexpr TypedRoom kRooms[] = {
-    {"Wohnen", "6,5", "4,8", "1400"}, {"Küche", "3,6", "3,2", "520"}, {"Schlafen", "4,2", "3,8", "640"},
-    {"Bad", "3", "2,4", "380"},       {"Flur", "4,5", "1,6", "220"},
+    {"Wohnen", "6,5", "4,8", "1400", "8"},   {"Küche", "3,6", "3,2", "520", "12"},
+    {"Schlafen", "4,2", "3,8", "640", "14"}, {"Bad", "3", "2,4", "380", "6"},
+    {"Flur", "4,5", "1,6", "220", "2"},
 };
 
 class QuickDesignGuideTest : public WindowTest
@@ -50,6 +52,9 @@ protected:
             form().press(Qt::Key_Tab);
         }
         form().typeText(room.load);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_End, Qt::Key_Left, Qt::Key_Left})
+            form().press(key);
+        form().typeText(room.connection);
         form().press(Qt::Key_Return);
     }
 
@@ -63,6 +68,7 @@ TEST_F(QuickDesignGuideTest, FiveRoomsByKeyboardFromAnEmptyProject)
 {
     ASSERT_TRUE(select(projekt()));
     pressSpaceOn(ProjektForm::Hinzufuegen);
+    form().enter(ProjektForm::Vorlauf, "36");
     screenshot("quick-design-system");
 
     ASSERT_TRUE(select(geschoss()));
@@ -76,6 +82,7 @@ TEST_F(QuickDesignGuideTest, FiveRoomsByKeyboardFromAnEmptyProject)
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Name), ElementsAre("Wohnen", "Küche", "Schlafen", "Bad", "Flur"));
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Flaeche), ElementsAre("31.20", "11.52", "15.96", "7.20", "7.20"));
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Verteiler), Each("1.1"));
+    EXPECT_EQ(grid().text(GeschossSpalte::Anbindelaenge, 1), "12.00");
     EXPECT_TRUE(resultText().contains("Flur"));
 
     ASSERT_TRUE(showTab("Optimierung"));
