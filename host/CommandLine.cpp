@@ -20,8 +20,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const QCommandLineOption version("version");
     const QCommandLineOption out("out", {}, "ORDNER");
     const QCommandLineOption data("data", {}, "ORDNER");
+    const QCommandLineOption format("format", {}, "FORMAT", "pdf");
     QCommandLineParser parser;
-    parser.addOptions({help, version, out, data});
+    parser.addOptions({help, version, out, data, format});
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         return wrongUsage(unknown.isEmpty() ? "Bei einer Option fehlt der Wert, oder sie nimmt keinen."_tr
@@ -44,9 +45,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return wrongUsage("Der Ausgabeordner (--out) fehlt."_tr);
     if (!design && parser.isSet(out))
         return wrongUsage("Die Option --out gehört zu \"solvanto design\"."_tr);
+    if (!design && parser.isSet(format))
+        return wrongUsage("Die Option --format gehört zu \"solvanto design\"."_tr);
+    if (parser.value(format) != "pdf" && parser.value(format) != "json")
+        return wrongUsage("Das Format der Listen (--format) ist pdf oder json."_tr);
     return {.job = design ? Job::Design : Job::Window,
             .file = files.value(0),
             .outFolder = parser.value(out),
+            .listFormat = parser.value(format) == "json" ? ListFormat::Json : ListFormat::Pdf,
             .dataFolder = parser.value(data)};
 }
 
@@ -57,11 +63,12 @@ CString CommandLine::help()
 Aufruf:
   solvanto [DATEI] [--data ORDNER]
       Öffnet das Fenster.
-  solvanto design DATEI --out ORDNER [--data ORDNER]
+  solvanto design DATEI --out ORDNER [--format pdf|json] [--data ORDNER]
       Berechnet ohne Fenster, gibt die Summen aus und schreibt in den Ausgabeordner:
         project.solvanto   das Projekt
         material.csv       die Materialliste
         checks.txt         die Meldungen der Prüfung
+        <Titel>.pdf        jede Druckliste, die etwas zu drucken hat
       Rückfragen bekommen ihre Standardantwort, Meldungen gehen an die Fehlerausgabe.
 
 DATEI ist ein Projekt (*.solvanto) oder eine Webauslegung (*.webpro), aus der ein
@@ -69,6 +76,7 @@ neues Projekt entsteht.
 
 Optionen:
   --out ORDNER    der Ausgabeordner; er wird angelegt, wenn es ihn nicht gibt
+  --format json   schreibt statt jeder Druckliste ihren Datenbaum, als <Titel>.json
   --data ORDNER   ein anderer Datenordner (Katalog, Druckvorlagen)
   --version       zeigt die Version
   -h, --help      zeigt diese Hilfe

@@ -12,10 +12,12 @@ inline constexpr int WrongUsage = 2;
 struct CommandLine
 {
     enum class Job { Window, Design, Help, Version, WrongUsage };
+    enum class ListFormat { Pdf, Json };
 
     Job job = Job::Window;
     CString file;
     CString outFolder;
+    ListFormat listFormat = ListFormat::Pdf;
     CString dataFolder; ///< empty: the one beside the program
     CString complaint;  ///< why the usage is wrong
 

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "ProjectOpening.h"
+#include "batch/BatchLists.h"
 #include "batch/BatchUser.h"
 #include "koravel/Berechnung.h"
 #include "koravel/Host.h"
@@ -15,22 +16,19 @@
 #include "reports/MaterialCsv.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
-struct OutputFile
-{
-    CString name;
-    QByteArray bytes;
-};
-
 /// Everything is made before anything is written, so that a run that fails on the way leaves no files.
-std::vector<OutputFile> makeOutputs()
+std::vector<OutputFile> makeOutputs(const CommandLine& commandLine)
 {
     std::vector<OutputFile> files;
     files.push_back({"project.solvanto", writeProjekt()});
     files.push_back({"material.csv", materialCsv(CStListeManager::erstellen())});
     files.push_back({"checks.txt", checkReport().toUtf8()});
+    for (OutputFile& list : makeListFiles(commandLine.listFormat, QFileInfo(commandLine.file).completeBaseName()))
+        files.push_back(std::move(list));
     return files;
 }
 
@@ -71,7 +69,7 @@ int runBatch(const CommandLine& commandLine)
     std::vector<OutputFile> files;
     if (openProjectFile(commandLine.file) && batchUser.refusal().isEmpty()) {
         berechneProjekt();
-        files = makeOutputs();
+        files = makeOutputs(commandLine);
     }
     if (!batchUser.refusal().isEmpty()) {
         printMessage(batchUser.refusal());

@@ -23,6 +23,7 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 class ResultPane;
+struct CHtPrintListEntry;
 
 /// One command of the window's own menus.
 struct WindowCommand
@@ -100,6 +101,11 @@ private:
     void exportMaterial();
     CString documentName() const;
 
+    // MainWindowPrinting.cpp
+    void createPrintMenu();
+    void fillPrintMenu();
+    void showPreview(const CHtPrintListEntry& list);
+
     // MainWindowMenus.cpp
     void createMenus();
     void createFileMenu();
@@ -132,6 +138,7 @@ private:
     QLabel* m_summary = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_newMenu = nullptr;
+    QMenu* m_printMenu = nullptr;
 
     std::vector<std::pair<QAction*, WindowCommand>> m_commands;
     std::unique_ptr<PageCommands> m_pageCommands;

@@ -46,6 +46,16 @@ void addWithText(QToolBar& toolBar, QAction* action)
     static_cast<QToolButton*>(toolBar.widgetForAction(action))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
+void addMenuButton(QToolBar& toolBar, const QIcon& icon, const CString& tip, QMenu* menu)
+{
+    auto* button = new QToolButton;
+    button->setIcon(icon);
+    button->setToolTip(tip);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    toolBar.addWidget(button);
+}
+
 } // namespace
 
 void MainWindow::createMenus()
@@ -55,6 +65,7 @@ void MainWindow::createMenus()
     createDesignMenu();
     QMenu* pageMenu = menuBar()->addMenu("Be&fehle"_tr);
     createCadMenu();
+    createPrintMenu();
     createExtrasMenus();
     createToolBars(*pageMenu);
     for (const QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
@@ -240,6 +251,7 @@ void MainWindow::createToolBars(QMenu& pageMenu)
     toolBar.setIconSize({20, 20});
     toolBar.toggleViewAction()->setVisible(false);
     toolBar.addActions({action("new"), action("open"), action("save")});
+    addMenuButton(toolBar, hostIcon("print"), "Listen drucken"_tr, m_printMenu);
     toolBar.addSeparator();
     addWithText(toolBar, action("showHeating"));
     addWithText(toolBar, action("showCooling"));

@@ -3,7 +3,6 @@
 #include "circuits/connections/Tichelmann.h"
 #include "circuits/hydraulics/Wasser.h"
 #include "circuits/zones/KreisZone.h"
-#include "circuits/zones/RefKreisZone.h"
 #include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHProjekt.h"
 #include "model/ElexVerteiler.h"
@@ -35,21 +34,10 @@ constexpr Spaltenkopf kSpaltenkoepfe[] = {
     {"TABK_Z3_VAR7", "l/h/K", "l/h"},
 };
 
-void sammlePartner(const CProElement& element, ZonenListe& liste)
-{
-    for (const CRefKreisZone* referenz : element.children<CRefKreisZone>(ElementTyp::RefKreisZone)) {
-        sammlePartner(*referenz, liste);
-        if (const CKreisZone* zone = referenz->getZone(); zone && zone->partner)
-            liste.push_back(zone->partner.get());
-    }
-}
-
-/// The zones in flow order, then their partners in return order, as far as their rooms have the case switched on.
-/// CKreisEingang::bereiteZonenVor has the same order, but would change the results that are to be printed.
+/// The zones and their partners, as far as their rooms have the case switched on.
 ZonenListe gelisteteZonen(const CKreisEingang& anschluss, bool kuehlfall)
 {
-    ZonenListe liste = anschluss.getZonen();
-    sammlePartner(anschluss, liste);
+    ZonenListe liste = anschluss.getZonenMitRuecklauf();
     std::erase_if(liste, [=](const CKreisZone* zone) { return !istFallAktiv(zone->getRaum(), kuehlfall); });
     return liste;
 }
