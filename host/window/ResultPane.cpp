@@ -40,7 +40,9 @@ CString table(QStringList lines, bool withHeading)
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // Stripes lead the eye from a label to its distant value.
         const bool striped = index % 2 == 1 && lines[index].contains(u'\t');
-        const CString content = keyFigures && lines[index].isEmpty() ? "<td>&nbsp;</td>" : cells(lines[index], withHeading && !keyFigures && index == 0);
+        const CString content = keyFigures && lines[index].isEmpty()
+                                    ? "<td>&nbsp;</td>"
+                                    : cells(lines[index], withHeading && !keyFigures && index == 0);
         rows += (striped ? "<tr bgcolor='#f1f4f7'>" : "<tr>") + content + "</tr>";
     }
     return "<table width='100%' cellspacing=0 cellpadding=1>" + rows + "</table>";
@@ -59,6 +61,11 @@ ResultPane::ResultPane()
 
 void ResultPane::showLines(const QStringList& left, const QStringList& right)
 {
+    // Laying the text out is the dearest part of a reload, and a change reloads its page twice.
+    if (left == m_left && right == m_right)
+        return;
+    m_left = left;
+    m_right = right;
     if (left.isEmpty() && right.isEmpty()) {
         clear();
         return;

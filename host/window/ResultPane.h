@@ -10,4 +10,8 @@ public:
     ResultPane();
 
     void showLines(const QStringList& left, const QStringList& right = {});
+
+private:
+    QStringList m_left;
+    QStringList m_right;
 };

@@ -28,6 +28,8 @@ inline constexpr int Error = 1;
 inline constexpr int Warning = 2;
 inline constexpr int Marked = 3;
 inline constexpr int CurrentRow = 4;
+/// The row has a counterpart in the drawing.
+inline constexpr int Drawn = 5;
 } // namespace GridColor
 
 /// A colour as 0xBBGGRR.

@@ -15,7 +15,9 @@ constexpr auto kDefaultFormat = "%.2f";
 
 } // namespace
 
-GridModel::GridModel() : colors{Qt::white, QColor(0xF8B9B3), QColor(0xFFEFA8), QColor(0xE1E4E8), QColor(0xEDF4FC)} {}
+GridModel::GridModel()
+    : colors{Qt::white, QColor(0xF8B9B3), QColor(0xFFEFA8), QColor(0xE1E4E8), QColor(0xEDF4FC), QColor(0xE3F3DF)}
+{}
 
 bool GridModel::notify(int code, ZestorGridNotify record)
 {

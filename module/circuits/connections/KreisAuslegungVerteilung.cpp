@@ -121,6 +121,9 @@ void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
     fall.leistungInnen = q * abschnitt.zone->wirksameFlaeche;
     fall.leistungAussen = qU * abschnitt.zone->wirksameFlaeche;
     fall.massenstrom = divideOrZero(fall.gesamtLeistung(), fall.spreizung * kWaermekapazitaetWasser);
+    // A spread cut short at the room temperature would give a part of the circuit more water than the whole has.
+    if (fall.spreizung < spreizung && m_abschnitte.size() > 1)
+        fall.massenstrom = std::min(fall.massenstrom, m_fall.massenstrom);
 
     m_fall.leistung += fall.leistungInnen;
     m_fall.leistungNachUnten += fall.leistungAussen;

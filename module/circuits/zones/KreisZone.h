@@ -17,6 +17,7 @@ class CKreisEingang;
 class CKreisZone;
 class CNode;
 class CRefKreisZone;
+struct AnteilFlaeche;
 struct CFBHRasterdaten;
 
 using ZonenListe = std::vector<CKreisZone*>;
@@ -144,6 +145,8 @@ public:
 
     /// The articles of the area shares, computed when there are none.
     CMatArtikelListe& getFlaechenanteilMaterial();
+    /// What the plates of a system that is laid circuit by circuit have to cover.
+    AnteilFlaeche getAnteilFlaeche() const;
     void berechneFlaechenanteile();
     void resetMaterial();
 

@@ -57,8 +57,12 @@ void CKreisZone::berechneFlaechenanteile()
         resetMaterial();
         return;
     }
-    loadFlaechenanteile(bauteil, artikel, false, getSystemDaten().verlegeabstand,
-                        {.flaeche = flaeche, .laenge = laenge / 1000, .breite = breite / 1000, .kreise = 1});
+    loadFlaechenanteile(bauteil, artikel, false, getSystemDaten().verlegeabstand, getAnteilFlaeche());
+}
+
+AnteilFlaeche CKreisZone::getAnteilFlaeche() const
+{
+    return {.flaeche = flaeche, .laenge = laenge / 1000, .breite = breite / 1000, .kreise = 1};
 }
 
 void CKreisZone::resetMaterial()

@@ -17,6 +17,7 @@
 #include "ui/pages/PageVerteiler.h"
 #include "ui/pages/geschoss/PageGeschossFHK.h"
 #include "ui/pages/optimierung/PageOptimierung.h"
+#include "ui/pages/raum/PageRaumFHK.h"
 
 #include <initializer_list>
 
@@ -79,6 +80,8 @@ void registerKonfigurationsSeiten()
     addKonfigurationsSeiten<CPageProjektFHK>(ElementTyp::Projekt, "Systemvorauswahl");
     addKonfigurationsSeiten<CPageGeschossFHK>(ElementTyp::Geschoss, "Geschossübersicht + Schnellauslegung");
     addKonfigurationsSeiten<CPageGeschossFHK>(ElementTyp::Wohnung, "Wohnungsübersicht + Schnellauslegung");
+    addGroupPage(gruppenSeite<CPageRaumFHK>(Modul::Heizen, ElementTyp::Raum, "Flächenheizung", kKonfiguration), 0);
+    addElementPage(gruppenSeite<CPageRaumFHK>(Modul::Kuehlen, ElementTyp::Raum, "Flächenkühlung", kKonfiguration));
 }
 
 void registerAufbauSeiten()

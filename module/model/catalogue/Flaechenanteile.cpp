@@ -111,12 +111,14 @@ bool loadFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& li
     return true;
 }
 
-void editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,
+bool editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,
                          const AnteilFlaeche& flaeche)
 {
     const std::optional<AnteilQuelle> quelle = findAnteilQuelle(element, abstand);
     const auto& dialog = katalogDialoge().flaechenanteile;
     CMatArtikelListe kopie = liste;
-    if (quelle && dialog && dialog(quelle->tabelle, quelle->record, kopie, flaeche))
-        liste = kopie;
+    if (!quelle || !dialog || !dialog(quelle->tabelle, quelle->record, kopie, flaeche))
+        return false;
+    liste = kopie;
+    return true;
 }

@@ -41,6 +41,6 @@ void fuelleFlaechenanteile(CMatArtikelListe& liste, MatRecord record, const Ante
 bool loadFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, bool force, double abstand,
                          const AnteilFlaeche& flaeche);
 
-/// Lets the user edit the list; it is unchanged unless they confirm.
-void editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,
+/// Lets the user edit the list; it is unchanged unless they confirm, which it answers.
+bool editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,
                          const AnteilFlaeche& flaeche);

@@ -96,10 +96,21 @@ HeatedRoom addHeatedRoom(const CString& name, double width, double length, doubl
     return {room, floor, zone, zone->getKreisEingang(), manifold};
 }
 
-DesignTest::DesignTest()
+void resetRememberedChoices()
 {
     setGemerktesVerlegemuster(Verlegemuster::Schnecke);
     gemerkteLoeschAntwort() = {};
+
+    // The covering entered last for a floor is what the next one starts with.
+    CElexFKHRaumbauteil scratch;
+    RaumBauteil floor;
+    scratch.owner = &floor;
+    scratch.setBelagWiderstandText(CElexFKHRaumbauteil::kBelagDin);
+}
+
+DesignTest::DesignTest()
+{
+    resetRememberedChoices();
 }
 
 QStringList DesignTest::calculate()

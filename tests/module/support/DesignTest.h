@@ -86,7 +86,10 @@ inline CElexVerteiler& manifoldData(const CProElement* manifold)
     return *CElexVerteiler::von(manifold);
 }
 
-/// A new project, with the choices that the module remembers between projects as they are after loading it.
+/// Sets the choices that the module remembers between projects to what they are after loading it.
+void resetRememberedChoices();
+
+/// A new project, with those choices reset.
 class DesignTest : public ProjectTest
 {
 protected:
