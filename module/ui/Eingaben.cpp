@@ -1,12 +1,18 @@
 #include "ui/Eingaben.h"
 
+#include "circuits/connections/KreisEingang.h"
+#include "circuits/zones/KreisZone.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHRaumbauteil.h"
+#include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
+#include "ui/dialogs/ChooseVorauswahlBauEleDlg.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,4 +59,32 @@ CProElement* verteilerZuEingabe(const CString& text, const CProElement& versorgt
     if (!askYesNo("Wollen Sie einen weiteren Verteiler anlegen?"_tr))
         return nullptr;
     return neuerVerteiler(*strang, verteilerNummer, versorgt);
+}
+
+CBauteilElementFHK* frageSystem(const CElexFKHRaumbauteil& raumbauteil, bool kuehlfall)
+{
+    CChooseVorauswahlBauEleDlg dialog;
+    dialog.m_nRaumbauteilArt = raumbauteil.getArt();
+    dialog.m_bKuehlfall = kuehlfall;
+    dialog.m_pGewaehlt = raumbauteil.getBauteilElement();
+    return dialog.DoModal() == IDOK ? elementCast<CBauteilElementFHK>(dialog.m_pGewaehlt) : nullptr;
+}
+
+void setzeRaster(CKreisZone& zone, int index)
+{
+    zone.rohrlaengeFest = false;
+    if (zone.partner)
+        zone.partner->rohrlaengeFest = false;
+    zone.abstandFest = index >= 0;
+    zone.systemIndex = std::max(index, 0);
+    zone.berechneRohrlaenge();
+}
+
+void gibSpreizungVor(CKreisEingang& anschluss, bool kuehlfall, double spreizung)
+{
+    sAnschlussFallDaten& fall = anschluss.getFallDaten(kuehlfall);
+    fall.spreizungFest = spreizung != 0;
+    if (fall.spreizungFest)
+        fall.spreizung = spreizung;
+    anschluss.setModified(modulCode(kuehlfall), true);
 }

@@ -418,7 +418,9 @@ TEST_F(PageGeschossTest, NewRoomOfAStoreyWithoutFlatIsDesignedForBothCases)
     EXPECT_EQ(wohnung()->getName(), "Unbenannt");
     grid().enter(Flaeche, 0, "12");
     grid().enter(SollLeistung, 0, "360");
+    EXPECT_TRUE(roomData(wohnung()->getChild(0)).isKuehlungAktiv());
 
+    roomData(wohnung()->getChild(0)).setActive(Modul::Kuehlen, false);
     openPage(true, Modul::Kuehlen).enter(SollLeistung, 0, "200");
     EXPECT_EQ(grid().text(Raumtemperatur, 0), "26.0");
     EXPECT_EQ(grid().text(IstLeistung, 0), "200");

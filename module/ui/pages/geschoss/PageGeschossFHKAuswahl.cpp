@@ -9,7 +9,6 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "ui/Eingaben.h"
-#include "ui/dialogs/ChooseVorauswahlBauEleDlg.h"
 #include "ui/pages/geschoss/Schnellauslegung.h"
 
 using namespace GeschossSpalte;
@@ -30,16 +29,6 @@ void waehleVerlegemass(CElexFKHRaumbauteil& boden, int spalte)
         boden.setLaenge(mass);
     else
         boden.setBreite(mass);
-}
-
-void waehleSystem(CElexFKHRaumbauteil& boden, bool kuehlfall)
-{
-    CChooseVorauswahlBauEleDlg dialog;
-    dialog.m_bKuehlfall = kuehlfall;
-    dialog.m_nRaumbauteilArt = boden.getArt();
-    dialog.m_bEinzigesUebernehmen = false;
-    if (dialog.DoModal() == IDOK && dialog.m_pGewaehlt)
-        boden.setBauteilElementId(dialog.m_pGewaehlt->getId());
 }
 
 Folge waehleVerteiler(const RaumHlpStruct& zeile, bool kuehlfall)
@@ -75,7 +64,8 @@ Folge waehle(const RaumHlpStruct& zeile, int spalte, bool kuehlfall, CZestorGrid
         }
         break;
     case System:
-        waehleSystem(boden, kuehlfall);
+        if (const CBauteilElementFHK* system = frageSystem(boden, kuehlfall))
+            boden.setBauteilElementId(system->getId());
         break;
     case Verteiler:
         return waehleVerteiler(zeile, kuehlfall);

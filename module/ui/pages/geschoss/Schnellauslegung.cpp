@@ -84,6 +84,8 @@ bool schnellAuslegen(RaumHlpStruct& zeile, bool kuehlfall)
     zeile.pFussbodenDaten->aktiv = hatFlaecheUndLast(zeile, kuehlfall);
     zeile.pRaumDaten->verteileLeistung(kuehlfall, Verteilung::NurMarkieren);
     if (zeile.pFussbodenDaten->aktiv) {
+        // In a case that is off no spacing gives any output, and the floor would get the narrowest.
+        zeile.pRaumDaten->setActive(modulCode(kuehlfall), true);
         belegeBoden(*zeile.pFussboden, zeile.dRandzonenFlaeche, kuehlfall, verteiler);
         setzeAnbindelaenge(*zeile.pFussboden, zeile.dAnbindelaenge);
     }

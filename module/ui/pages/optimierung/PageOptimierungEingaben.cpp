@@ -2,7 +2,6 @@
 
 #include "ui/pages/optimierung/PageOptimierung.h"
 
-#include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/ZonenFragen.h"
 #include "koravel/elements/Raum.h"
@@ -14,7 +13,6 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 #include "ui/Eingaben.h"
-#include "ui/dialogs/ChooseVorauswahlBauEleDlg.h"
 
 #include <algorithm>
 #include <set>
@@ -55,16 +53,10 @@ bool stelleSystemUm(CElexFKHRaumbauteil& raumbauteil, const CBauteilElementFHK& 
     return true;
 }
 
-/// A negative raster index leaves the spacing to the design.
 void setzeAbstand(const COptimierungRowElem& zeile, int rasterIndex, bool kuehlfall)
 {
     for (CKreisZone* zone : zeile.zonen) {
-        zone->abstandFest = rasterIndex >= 0;
-        zone->rohrlaengeFest = false;
-        if (zone->partner)
-            zone->partner->rohrlaengeFest = false;
-        zone->systemIndex = std::max(rasterIndex, 0);
-        zone->berechneRohrlaenge();
+        setzeRaster(*zone, rasterIndex);
         zone->berechnen(zeile.system, kuehlfall);
         if (zone->heizFall.maxLeistung || zone->kuehlFall.maxLeistung)
             zeile.raumbauteil->verteileAufKreiszonen(kuehlfall, Verteilung::GeaenderteBerechnen);
@@ -111,17 +103,9 @@ bool CPageOptimierung::setzeSpreizung(const Zeile& zeile, const CellValue& wert)
     const CHtZahlText text(wert.text());
     if (!istTemperatur(text))
         return false;
-    const double spreizung = text.toDouble();
-    for (const COptimierungRowElem& ziel : zeile.seite.zieleVon(zeile.werte)) {
-        for (const CKreisZone* zone : ziel.zonen) {
-            CKreisEingang& anschluss = *zone->getKreisEingang();
-            sAnschlussFallDaten& fall = anschluss.getFallDaten(zeile.kuehlfall);
-            fall.spreizungFest = spreizung != 0;
-            if (fall.spreizungFest)
-                fall.spreizung = spreizung;
-            anschluss.setModified(Modul::Heizen, true);
-        }
-    }
+    for (const COptimierungRowElem& ziel : zeile.seite.zieleVon(zeile.werte))
+        for (const CKreisZone* zone : ziel.zonen)
+            gibSpreizungVor(*zone->getKreisEingang(), zeile.kuehlfall, text.toDouble());
     optimiereAlleRaeume(zeile.seite.m_pElement, OptimierungsModus::Spreizung, zeile.kuehlfall);
     zeile.seite.uebernehmeAenderung();
     return true;
@@ -142,12 +126,7 @@ void CPageOptimierung::waehleBelag(const Zeile& zeile)
 void CPageOptimierung::waehleSystem(const Zeile& zeile)
 {
     const Zeilen ziele = zeile.seite.zieleVon(zeile.werte);
-    CChooseVorauswahlBauEleDlg dialog;
-    dialog.m_nRaumbauteilArt = zeile.werte.raumbauteil->getArt();
-    dialog.m_bKuehlfall = zeile.kuehlfall;
-    dialog.m_bEinzigesUebernehmen = false;
-    dialog.m_pGewaehlt = zeile.werte.system;
-    const auto* system = dialog.DoModal() == IDOK ? elementCast<CBauteilElementFHK>(dialog.m_pGewaehlt) : nullptr;
+    const CBauteilElementFHK* system = frageSystem(*zeile.werte.raumbauteil, zeile.kuehlfall);
     if (!system)
         return;
 

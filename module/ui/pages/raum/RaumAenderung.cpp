@@ -81,12 +81,3 @@ bool aendereZonenTyp(CKreisZone& zone, enKreisTyp typ, bool kuehlfall)
     updateProjektBaum();
     return true;
 }
-
-void gibSpreizungVor(CKreisEingang& anschluss, bool kuehlfall, double spreizung)
-{
-    sAnschlussFallDaten& fall = anschluss.getFallDaten(kuehlfall);
-    fall.spreizungFest = spreizung != 0;
-    if (fall.spreizungFest)
-        fall.spreizung = spreizung;
-    anschluss.setModified(modulCode(kuehlfall), true);
-}

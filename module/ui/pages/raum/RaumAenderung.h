@@ -3,7 +3,6 @@
 #include "circuits/zones/KreisTyp.h"
 
 class CElexFKHRaumbauteil;
-class CKreisEingang;
 class CKreisZone;
 
 /// What the user has changed on the room page.
@@ -23,5 +22,3 @@ void uebernehmeAenderung(CKreisZone& zone, bool kuehlfall, const RaumAenderung& 
 
 /// Changes the zone's kind and takes that over; false when nothing changed.
 bool aendereZonenTyp(CKreisZone& zone, enKreisTyp typ, bool kuehlfall);
-/// Fixes the circuit's spread in K; 0 leaves it to the design.
-void gibSpreizungVor(CKreisEingang& anschluss, bool kuehlfall, double spreizung);

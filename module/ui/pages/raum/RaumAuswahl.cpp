@@ -15,7 +15,6 @@
 #include "pendrix/Translation.h"
 #include "resources/Bitmap.h"
 #include "ui/Eingaben.h"
-#include "ui/dialogs/ChooseVorauswahlBauEleDlg.h"
 #include "ui/pages/raum/PageRaumFHK.h"
 #include "ui/pages/raum/RaumAenderung.h"
 #include "ui/pages/raum/RaumAnbindung.h"
@@ -52,14 +51,11 @@ void bestimmeAnlagenArtikelNeu()
 
 void waehleSystem(const RaumZeile& zeile)
 {
-    CChooseVorauswahlBauEleDlg dialog;
-    dialog.m_nRaumbauteilArt = zeile.bauteil->getArt();
-    dialog.m_pGewaehlt = zeile.system;
-    dialog.m_bKuehlfall = zeile.kuehlfall;
-    if (dialog.DoModal() != IDOK || !dialog.m_pGewaehlt)
+    const CBauteilElementFHK* system = frageSystem(*zeile.bauteil, zeile.kuehlfall);
+    if (!system)
         return;
 
-    zeile.bauteil->setBauteilElementId(dialog.m_pGewaehlt->getId());
+    zeile.bauteil->setBauteilElementId(system->getId());
     uebernehmeAenderung(*zeile.bauteil, zeile.kuehlfall, {.bBauteilEinstellung = true});
     for (CKreisZone* zone : zeile.bauteil->getZonen())
         uebernehmeAenderung(*zone, zeile.kuehlfall, {.bZoneNeuBerechnen = true});
@@ -119,16 +115,6 @@ std::optional<int> entsprechendesRaster(const CKreisZone& zone, const CBauteilEl
     if (eigenes->getRasterDaten(eigenerIndex).verlegeabstand != abstand)
         return std::nullopt;
     return eigenerIndex;
-}
-
-void setzeRaster(CKreisZone& zone, int index)
-{
-    zone.rohrlaengeFest = false;
-    if (zone.partner)
-        zone.partner->rohrlaengeFest = false;
-    zone.abstandFest = index != kAbstandAutomatisch;
-    zone.systemIndex = std::max(index, 0);
-    zone.berechneRohrlaenge();
 }
 
 } // namespace
