@@ -41,7 +41,7 @@ private:
 void wholeBatchRun(benchmark::State& state)
 {
     const Design design(state);
-    const QStringList arguments{"design", design.path, "--out", design.folder.filePath("out")};
+    const QStringList arguments{"design", design.path, "--format", "json", "--out", design.folder.filePath("out")};
     for (auto _ : state) {
         QProcess process;
         process.start(buildPath("bin/solvanto"), arguments);

@@ -53,6 +53,7 @@ CString table(QStringList lines, bool withHeading)
 ResultPane::ResultPane()
 {
     setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlaceholderText("Diese Seite zeigt keine Ergebnisse."_tr);
     document()->setDocumentMargin(8);
     document()->setDefaultStyleSheet(".heading, .value { font-weight: 600; } .value { white-space: pre; }"
