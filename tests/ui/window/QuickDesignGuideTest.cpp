@@ -9,6 +9,11 @@
 #include "ui/support/QuickDesignDefaults.h"
 #include "ui/support/WindowTest.h"
 
+#include <QDialog>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
 using testing::Each;
 using testing::ElementsAre;
 
@@ -58,6 +63,31 @@ protected:
         form().press(Qt::Key_Return);
     }
 
+    /// Chooses the list in the print menu, saves it from the preview, and answers the text of that file.
+    CString printList(const CString& title)
+    {
+        const QTemporaryDir folder;
+        const CString pdf = folder.filePath("list.pdf");
+        user.files = {pdf};
+        user.dialogs = {[this](QDialog& preview) {
+            preview.resize(window().size());
+            screenshot("quick-design-list", &preview);
+            QTest::keyClick(preview.findChild<QWidget*>("savePdf"), Qt::Key_Space);
+        }};
+        auto* menu = window().findChild<QMenu*>("printLists");
+        Q_EMIT menu->aboutToShow();
+        const QList<QAction*> lists = menu->actions();
+        const auto list =
+            std::ranges::find_if(lists, [&](const QAction* item) { return item->text().startsWith(title); });
+        if (list != lists.end())
+            (*list)->trigger();
+
+        QProcess reader;
+        reader.start("pdftotext", {"-layout", pdf, "-"});
+        reader.waitForFinished();
+        return CString::fromUtf8(reader.readAllStandardOutput());
+    }
+
 private:
     QuickDesignDefaults m_defaults;
 };
@@ -92,6 +122,10 @@ TEST_F(QuickDesignGuideTest, FiveRoomsByKeyboardFromAnEmptyProject)
     screenshot("quick-design-optimised");
     EXPECT_THAT(grid().columnTexts(kCoverageColumn), ElementsAre(" 100%", " 100%", " 100%", " 100%", " 100%"));
     EXPECT_THAT(checkMessages(), ElementsAre());
+
+    const CString list = printList("Raumliste im Heizfall");
+    for (const TypedRoom& room : kRooms)
+        EXPECT_TRUE(list.contains(room.name) && list.contains(room.load)) << room.name << list.toStdString();
 }
 
 TEST_F(QuickDesignGuideTest, ExampleHouseIsRedesignedForCooling)
