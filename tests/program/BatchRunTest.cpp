@@ -1,8 +1,10 @@
 #include "pendrix/Files.h"
 #include "support/Environment.h"
+#include "support/Pdf.h"
 #include "support/WebDesigns.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -76,6 +78,36 @@ TEST_F(BatchRunTest, DesignsTheExampleHouseWithoutComplaint)
     EXPECT_EQ(written("out/haus/checks.txt"), "Keine Fehler, keine Warnungen\n");
     EXPECT_THAT(written("out/haus/material.csv"), HasSubstr("Rohrmaterial in Rollen"));
     EXPECT_THAT(written("out/haus/material.csv"), HasSubstr("Estrichzusatzmittel"));
+}
+
+TEST_F(BatchRunTest, WritesTheListsAsPdfOrAsTheirDataTrees)
+{
+    design(example, "pdf");
+    solvanto({"design", example, "--out", folder.filePath("json"), "--format", "json"});
+
+    const QStringList lists = QDir(folder.filePath("pdf")).entryList({"*.pdf", "*.json"});
+    EXPECT_THAT(lists, testing::UnorderedElementsAre(
+                           "Raumliste im Heizfall.pdf", "Strangaufteilung im Heizfall - detailliert.pdf",
+                           "Strangaufteilung im Heizfall - kompakt.pdf", "Baustellenliste nach Verteilern.pdf",
+                           "Gesamtbilanz Heizen.pdf", "Fußbodenheizungs-Zusammenstellung.pdf",
+                           "Schicht-Bauteil detailliert, mit Grafik (FBH01).pdf"));
+    EXPECT_EQ(QDir(folder.filePath("json")).entryList({"*.pdf", "*.json"}),
+              QStringList(lists).replaceInStrings(".pdf", ".json"));
+
+    const CString balance = pdfPages(QByteArray::fromStdString(written("pdf/Gesamtbilanz Heizen.pdf"))).join("");
+    EXPECT_THAT(balance.toStdString(), HasSubstr("Projekt: einfamilienhaus"));
+    EXPECT_THAT(balance.toStdString(), HasSubstr("in Summe: 167.5 m²"));
+    const auto rooms = QJsonDocument::fromJson(QByteArray::fromStdString(written("json/Raumliste im Heizfall.json")));
+    EXPECT_NEAR(rooms["children"][1]["children"][0]["values"]["SLFl"].toString().toDouble(), 167.5, 0.05);
+}
+
+TEST_F(BatchRunTest, AMissingLayoutFailsTheRunWithOneMessage)
+{
+    std::filesystem::create_directory(folder.filePath("data").toStdString());
+    QFile::link(sourcePath("data/Katalog"), folder.filePath("data/Katalog"));
+
+    expectRefused(solvanto({"design", example, "--out", folder.filePath("out"), "--data", folder.filePath("data")}),
+                  "FLHKRaumliste.prx\" lässt sich nicht lesen");
 }
 
 TEST_F(BatchRunTest, ItsOwnProjectFileGivesTheSameDesignAgain)
@@ -170,6 +202,7 @@ TEST_F(BatchRunTest, WrongUsageIsToldApartAndHelpExplainsTheRightOne)
                                  {"design", example, "--out"},
                                  {"design", example, example, "--out", "x"},
                                  {example, "--out", "x"},
+                                 {"design", example, "--out", "x", "--format", "xml"},
                                  {"--colour"}};
     for (const QStringList& arguments : wrong) {
         const Outcome outcome = solvanto(arguments);

@@ -151,7 +151,7 @@ private:
         band.keepWithNext |= row.keepWithNext;
         std::size_t column = 0;
         for (const Cell& cell : row.cells) {
-            const CString text = fillTemplate(cell.text, node);
+            const CString text = fillTemplate(cell.text, node, m_budget);
             if (!spend(text.size() + std::ssize(cell.text)))
                 return;
             const std::size_t next = column + static_cast<std::size_t>(cell.span);
@@ -198,12 +198,14 @@ private:
 
 } // namespace
 
-CString fillTemplate(const Template& text, const CDataTree& node)
+CString fillTemplate(const Template& text, const CDataTree& node, qsizetype maxLength)
 {
     CString filled;
     for (const auto& piece : text) {
         const auto* literal = std::get_if<CString>(&piece);
         filled += literal ? *literal : valueOf(std::get<Reference>(piece), node);
+        if (filled.size() > maxLength)
+            return filled.left(maxLength);
     }
     return filled;
 }

@@ -7,8 +7,8 @@ class CDataTree;
 
 namespace printing {
 
-/// The text with the node's values in it; a missing one is blank.
-CString fillTemplate(const Template& text, const CDataTree& node);
+/// The text with the node's values in it; a missing one is blank. What goes beyond `maxLength` is left out.
+CString fillTemplate(const Template& text, const CDataTree& node, qsizetype maxLength);
 
 /// The bands that the blocks make of a tree, for a text area of that width. Nothing when they are out of all
 /// proportion to the tree, which only a broken layout brings about.

@@ -33,12 +33,12 @@ Document::Document(const Layout& layout, const CDataTree& tree, const CDC& dc) :
     m_bands = std::move(*bands);
 
     TextShaper marginal(kMarginalFontSize);
-    const CString title = fillTemplate(layout.title, tree);
-    const CString subtitle = layout.subtitle ? fillTemplate(*layout.subtitle, tree) : dc.subject;
+    const CString title = fillTemplate(layout.title, tree, kMaxMarginalLength);
+    const CString subtitle = layout.subtitle ? fillTemplate(*layout.subtitle, tree, kMaxMarginalLength) : dc.subject;
     const Band titleRow = marginalRow(marginal, kTitleStyle, title);
     const Band subtitleRow = marginalRow(marginal, kSubtitleStyle, subtitle, Format("Projekt: %s"_tr, dc.project));
     const double footerTop = textArea().height() - makeRow(marginal, kFooterStyle).height();
-    m_title = title.left(kMaxMarginalLength);
+    m_title = title;
     takeTitleMark(m_title);
 
     m_pages = paginate(m_bands, titleRow.height() + subtitleRow.height() + kGap, footerTop - kGap);
@@ -56,8 +56,8 @@ Band Document::marginalRow(TextShaper& shaper, const Style& style, const CString
 {
     const double leftWidth = right.isEmpty() ? textArea().width() : textArea().width() / 2;
     Band row = makeRow(shaper, style);
-    row.addText(shaper, left.left(kMaxMarginalLength), 0, leftWidth, Align::Left);
-    row.addText(shaper, right.left(kMaxMarginalLength), leftWidth, textArea().width() - leftWidth, Align::Right);
+    row.addText(shaper, left, 0, leftWidth, Align::Left);
+    row.addText(shaper, right, leftWidth, textArea().width() - leftWidth, Align::Right);
     row.lineCount = std::min(row.lineCount, kMaxMarginalLines);
     return row;
 }

@@ -1,12 +1,14 @@
 #include "pendrix/print/TextShaper.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace printing {
 namespace {
 
 constexpr double kPointsPerInch = 72;
+constexpr double kSubscriptDrop = 0.17; ///< of the font size
 
 constexpr std::pair<QStringView, QRgb> kTitleMarks[] = {
     {u"<font color=#ff0000>", 0xC4161C},
@@ -39,6 +41,20 @@ QList<QTextLayout::FormatRange> takeSubscripts(CString& text)
     return ranges;
 }
 
+/// Glyph runs have the size of a subscript, but not its place.
+QList<QGlyphRun> lowerSubscripts(QList<QGlyphRun> runs, const QFont& font)
+{
+    for (QGlyphRun& run : runs) {
+        if (run.rawFont().pixelSize() < font.pixelSize()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position.setY(kSubscriptDrop * font.pixelSize());
+            run.setPositions(positions);
+        }
+    }
+    return runs;
+}
+
 void addParagraph(ShapedText& shaped, CString text, const QFont& font, int width)
 {
     const QList<QTextLayout::FormatRange> subscripts = takeSubscripts(text);
@@ -59,7 +75,7 @@ void addParagraph(ShapedText& shaped, CString text, const QFont& font, int width
     layout.endLayout();
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        shaped.lines.push_back({line.glyphRuns(), line.naturalTextWidth()});
+        shaped.lines.push_back({lowerSubscripts(line.glyphRuns(), font), line.naturalTextWidth()});
     }
 }
 
