@@ -28,8 +28,12 @@ KreisAuslegung::Abschnitt KreisAuslegung::erfasseZone(CKreisZone& zone) const
     abschnitt.bauteil = bauteil;
     abschnitt.exponent = m_kuehlung ? raster.faktor2 : raster.faktor1;
     abschnitt.faktor = laengenFaktor * zone.rasterVerhaeltnis;
-    abschnitt.rOben = bauteil->getDaemmOptionWertB(daten->daemmFall, daten->daemmOption, m_kuehlung);
+    // The build-up's resistances leave the covering out; in EN 1264 it counts: R_o = 1/α + R_λ,B + s_u/λ_u.
+    abschnitt.rOben =
+        bauteil->getDaemmOptionWertB(daten->daemmFall, daten->daemmOption, m_kuehlung) + zone.getBelagWiderstand(true);
     abschnitt.rUnten = bauteil->getDaemmOptionWert(daten->daemmFall, daten->daemmOption, m_kuehlung);
+    if (abschnitt.rUnten > 0)
+        abschnitt.rUnten += zone.getBelagWiderstand(false);
     abschnitt.gibtWaermeAb = zone.wirksameFlaeche > 0 && laengenFaktor != 0;
     return abschnitt;
 }
@@ -41,12 +45,11 @@ void KreisAuslegung::auslegen()
     if (!m_bauteil)
         return;
 
-    const double verfuegbar = uebertemperatur(m_fall.vorlaufTemperatur, m_raumTemperatur, m_kuehlung);
-    if (!(verfuegbar > 0)) {
+    if (!(verfuegbareDifferenz() > 0)) {
         legeStill();
         return;
     }
-    waehleSpreizung(verfuegbar);
+    waehleSpreizung();
     berechneZonenTemperaturen();
     berechneDruckverluste();
     berechneArmaturUndPumpe();
@@ -90,6 +93,12 @@ void KreisAuslegung::legeStill()
         abschnitt.fall->vorlaufTemperatur = m_fall.vorlaufTemperatur;
         abschnitt.fall->oberflaechenTemperatur = abschnitt.fall->raumTemperatur;
     }
+}
+
+/// By how many K the flow lies beyond the room that is hardest to serve.
+double KreisAuslegung::verfuegbareDifferenz() const
+{
+    return uebertemperatur(m_fall.vorlaufTemperatur, m_raumTemperatur, m_kuehlung);
 }
 
 double KreisAuslegung::mittlereTemperatur() const

@@ -26,8 +26,8 @@ private:
         int bauteilArt = 0;
         double exponent = 1;
         double faktor = 1; ///< Length factor times raster ratio.
-        double rOben = 0;
-        double rUnten = 0;
+        double rOben = 0;  ///< m²K/W, from the pipe to the room
+        double rUnten = 0; ///< m²K/W, from the pipe to the other side; 0 when it is not known
         bool gibtWaermeAb = false;
     };
 
@@ -50,7 +50,7 @@ private:
     void summiereZonen();
     void legeStill();
 
-    void waehleSpreizung(double verfuegbar);
+    void waehleSpreizung();
     double vorgegebenerMassenstrom() const;
     double spreizungFuerMassenstrom(double ziel, Grenzen grenzen);
     Kandidaten bestimmeSpreizung(Grenzen grenzen);
@@ -58,9 +58,11 @@ private:
 
     void verteileMassenstroeme(double spreizung);
     bool durchlaufeZonen(bool ersterDurchlauf);
+    double verteilbarerAnteil() const;
     double startSpreizung(std::span<const Abschnitt> gruppe) const;
     double spreizungAusLeistung(std::span<const Abschnitt> gruppe) const;
     void berechneZone(const Abschnitt& abschnitt, double spreizung);
+    double waermestromNachAussen(const Abschnitt& abschnitt) const;
     void berechneZonenTemperaturen();
     double maxTemperaturDifferenz(bool mitZuleitungen) const;
 
@@ -70,6 +72,7 @@ private:
     double berechneRestLeitung(double laenge) const;
     void berechneArmaturUndPumpe();
 
+    double verfuegbareDifferenz() const;
     double mittlereTemperatur() const;
     double abgaenge() const;
 

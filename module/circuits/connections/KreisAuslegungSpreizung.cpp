@@ -20,11 +20,12 @@ using Proben = std::array<Stuetzpunkt, 4>;
 
 } // namespace
 
-void KreisAuslegung::waehleSpreizung(double verfuegbar)
+void KreisAuslegung::waehleSpreizung()
 {
     constexpr double kKleinsteFesteSpreizung = 0.5;
     constexpr double kLeistungsToleranz = 1;
 
+    const double verfuegbar = verfuegbareDifferenz();
     const double zielMassenstrom = vorgegebenerMassenstrom();
     const bool folgtAnderemFall = zielMassenstrom > 0;
     const AuslegungsDaten& vorgaben = m_projekt.getAuslegungsDaten(m_kuehlung);

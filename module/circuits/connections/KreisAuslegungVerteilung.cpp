@@ -10,6 +10,11 @@
 
 namespace {
 
+// The return can only come close to the room temperature. A spread that leaves no more than this distance, in K, is cut
+// to this share of what there is.
+constexpr double kMindestabstand = 0.01;
+constexpr double kGroessterAnteil = 0.999;
+
 bool stehtStill(double vorher, double jetzt)
 {
     constexpr double kGenauigkeit = 0.003;
@@ -55,13 +60,14 @@ bool KreisAuslegung::durchlaufeZonen(bool ersterDurchlauf)
 {
     m_fall.leistung = m_fall.leistungHauptzonen = m_fall.leistungNachUnten = 0;
     double temperatur = m_fall.vorlaufTemperatur;
+    const double anteil = verteilbarerAnteil();
     bool spreizungenStehen = true;
 
     const auto liegenParallel = [](const Abschnitt& a, const Abschnitt& b) {
         return a.zone->parallel && b.zone->parallel;
     };
     fuerJedeGruppe(m_abschnitte, liegenParallel, [&](std::span<const Abschnitt> gruppe) {
-        const double spreizung = ersterDurchlauf ? startSpreizung(gruppe) : spreizungAusLeistung(gruppe);
+        const double spreizung = anteil * (ersterDurchlauf ? startSpreizung(gruppe) : spreizungAusLeistung(gruppe));
         double erreicht = 0;
         for (const Abschnitt& abschnitt : gruppe) {
             sKreisFallDaten& fall = *abschnitt.fall;
@@ -77,6 +83,17 @@ bool KreisAuslegung::durchlaufeZonen(bool ersterDurchlauf)
         temperatur = ruecklaufTemperatur(temperatur, erreicht, m_kuehlung);
     });
     return spreizungenStehen;
+}
+
+/// The share of the circuit's spread that several zones can take between them without one of them being cut. A cut
+/// would fall on the last zone alone, which then carries another mass flow than those in front, or never settles.
+double KreisAuslegung::verteilbarerAnteil() const
+{
+    if (m_abschnitte.size() == 1)
+        return 1;
+    const double groesste =
+        std::min(verfuegbareDifferenz() * kGroessterAnteil, verfuegbareDifferenz() - 1.1 * kMindestabstand);
+    return std::min(divideOrZero(groesste, m_fall.spreizung), 1.0);
 }
 
 double KreisAuslegung::startSpreizung(std::span<const Abschnitt> gruppe) const
@@ -95,10 +112,6 @@ double KreisAuslegung::spreizungAusLeistung(std::span<const Abschnitt> gruppe) c
 
 void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
 {
-    // The return can only come close to the room temperature.
-    constexpr double kMindestabstand = 0.01;
-    constexpr double kGroessterAnteil = 0.999;
-
     sKreisFallDaten& fall = *abschnitt.fall;
     const double tV = fall.vorlaufTemperatur;
     const double verfuegbar = uebertemperatur(tV, fall.raumTemperatur, m_kuehlung);
@@ -113,13 +126,9 @@ void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
     fall.uebertemperaturAussen =
         berechneLogUebertemperatur(tV, tR, fall.gegenTemperatur, abschnitt.exponent, m_kuehlung);
 
-    const double q = fall.kH * fall.uebertemperaturInnen * abschnitt.faktor;
-    const double qU = fall.kU > 0 ? std::max(0.0, fall.kU * fall.uebertemperaturAussen)
-                                  : begrenzteDifferenz(q, abschnitt.rOben, abschnitt.rUnten, fall.raumTemperatur,
-                                                       fall.gegenTemperatur, m_kuehlung);
-    fall.waermestromdichte = q;
-    fall.leistungInnen = q * abschnitt.zone->wirksameFlaeche;
-    fall.leistungAussen = qU * abschnitt.zone->wirksameFlaeche;
+    fall.waermestromdichte = fall.kH * fall.uebertemperaturInnen * abschnitt.faktor;
+    fall.leistungInnen = fall.waermestromdichte * abschnitt.zone->wirksameFlaeche;
+    fall.leistungAussen = waermestromNachAussen(abschnitt) * abschnitt.zone->wirksameFlaeche;
     fall.massenstrom = divideOrZero(fall.gesamtLeistung(), fall.spreizung * kWaermekapazitaetWasser);
     // A spread cut short at the room temperature would give a part of the circuit more water than the whole has.
     if (fall.spreizung < spreizung && m_abschnitte.size() > 1)
@@ -129,6 +138,20 @@ void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
     m_fall.leistungNachUnten += fall.leistungAussen;
     if (abschnitt.zone->istHeizzone())
         m_fall.leistungHauptzonen += fall.leistungInnen;
+}
+
+/// In W/m². With K_U it is negative where the other side lies beyond the water, and so does part of the water's work.
+double KreisAuslegung::waermestromNachAussen(const Abschnitt& abschnitt) const
+{
+    const sKreisFallDaten& fall = *abschnitt.fall;
+    const double q = fall.waermestromdichte;
+    if (fall.kU <= 0)
+        return begrenzteDifferenz(q, abschnitt.rOben, abschnitt.rUnten, fall.raumTemperatur, fall.gegenTemperatur,
+                                  m_kuehlung);
+
+    // Were it to do all of it, no mass flow could give the spread: then it is not relied on.
+    const double qU = fall.kU * fall.uebertemperaturAussen;
+    return q + qU > 0 ? qU : 0;
 }
 
 // Zones that follow one another on a surface share its temperature; only an edge zone has its own.

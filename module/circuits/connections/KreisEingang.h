@@ -84,7 +84,7 @@ public:
     int getEinzelraumRegelungId();
     CProElement* getEinzelraumRegelung();
     CElexRegelung* getEinzelraumRegelungDaten();
-    /// Assigns the control to every connection that supplies the same room.
+    /// Assigns the control to every connection of the heat generator that supplies the same room.
     void setEinzelraumRegelung(const CProElement* regelung);
 
     /// A RegelungsArt.

@@ -73,11 +73,13 @@ void CKreisEingang::setEinzelraumRegelung(const CProElement* regelung)
     const CProElement* raum = getVersorgterRaum();
     if (!raum)
         return;
+    const CProElement* kessel = getParentOfType(ElementTyp::Kessel);
     // A connection that supplies the room has a zone in it.
     for (const CKreisZone* zone : raum->descendants<CKreisZone>(ElementTyp::KreisZone)) {
         for (CKreisEingang* anderer = zone->getKreisEingang(); anderer;
              anderer = anderer->getParentOfClass<CKreisEingang>()) {
-            if (anderer->getTyp() == getTyp() && anderer->getVersorgterRaum() == raum)
+            if (anderer->getTyp() == getTyp() && anderer->getVersorgterRaum() == raum &&
+                anderer->getParentOfType(ElementTyp::Kessel) == kessel)
                 anderer->einzelraumRegelungId = id;
         }
     }

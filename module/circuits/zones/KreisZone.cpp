@@ -35,6 +35,14 @@ int CKreisZone::getBauteilArt() const
     return raumbauteil ? raumbauteil->art : 0;
 }
 
+double CKreisZone::getBelagWiderstand(bool raumseite) const
+{
+    // The covering of a ceiling is the floor covering of the room above.
+    const bool liegtZumRaum = !RaumbauteilArt::istDecke(getBauteilArt());
+    const CElexFKHRaumbauteil* daten = liegtZumRaum == raumseite ? getRaumbauteilDaten() : nullptr;
+    return daten ? daten->getBelagWiderstand() : 0;
+}
+
 CRefKreisZone* CKreisZone::getReferenz() const
 {
     return imBaum().getVerknuepftesElement<CRefKreisZone>(ElementTyp::RefKreisZone);

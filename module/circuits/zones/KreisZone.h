@@ -86,6 +86,8 @@ public:
 
     /// The host's kind of the room component; 0 without one.
     int getBauteilArt() const;
+    /// Resistance of the covering between the pipe and the room, or between the pipe and the other side, in m²K/W.
+    double getBelagWiderstand(bool raumseite) const;
 
     /// Whether it is the zone after which its connection is named and checked.
     bool istHauptZone() const;

@@ -21,15 +21,12 @@ void aktualisiereKennwerte(CKreisZone& zone, bool kuehlfall)
         return;
     }
 
-    const auto kennwert = [&](double belag, bool raumseite) {
-        return bauteil->calcLeistung(zone.systemIndex, belag, daten->daemmFall, daten->daemmOption, kuehlfall,
-                                     raumseite);
+    const auto kennwert = [&](bool raumseite) {
+        return bauteil->calcLeistung(zone.systemIndex, zone.getBelagWiderstand(raumseite), daten->daemmFall,
+                                     daten->daemmOption, kuehlfall, raumseite);
     };
-    // The covering of a ceiling is the floor covering of the room above.
-    const double belag = daten->getBelagWiderstand();
-    const bool belagAussen = RaumbauteilArt::istDecke(zone.getBauteilArt());
-    fall.kH = kennwert(belagAussen ? 0 : belag, true);
-    fall.kU = kennwert(belagAussen ? belag : 0, false);
+    fall.kH = kennwert(true);
+    fall.kU = kennwert(false);
 }
 
 void aktualisiereGrenzTemperatur(CKreisZone& zone, bool kuehlfall)

@@ -36,19 +36,19 @@ TEST_F(HandCalculation, Heating)
 
     const sAnschlussFallDaten& circuit = connection->heizFall;
     EXPECT_NEAR(circuit.leistung, 640.52, 0.01);
-    EXPECT_NEAR(circuit.leistungNachUnten, 77.82, 0.01); // 12 · q · R_o / R_u with 0.1265 and 1.0411
-    EXPECT_NEAR(circuit.massenstrom, 77.149, 1e-3);      // (640.52 + 77.82) / (8 · 1.16389)
-    EXPECT_NEAR(circuit.geschwindigkeit, 0.1625, 1e-4);  // 13 mm at 36 °C
-    EXPECT_NEAR(circuit.reynoldszahl, 2912.3, 0.1);
-    EXPECT_NEAR(circuit.druckverlustKreis, 35.783, 1e-3); // λ = 0.04432
-    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 4.2);   // kvs 1.2
+    EXPECT_NEAR(circuit.leistungNachUnten, 139.35, 0.01); // 12 · q · R_o / R_u with 0.1265 + 0.10 and 1.0411
+    EXPECT_NEAR(circuit.massenstrom, 83.757, 1e-3);       // (640.52 + 139.35) / (8 · 1.16389)
+    EXPECT_NEAR(circuit.geschwindigkeit, 0.1764, 1e-4);   // 13 mm at 36 °C
+    EXPECT_NEAR(circuit.reynoldszahl, 3161.8, 0.1);
+    EXPECT_NEAR(circuit.druckverlustKreis, 41.157, 1e-3); // λ = 0.04325
+    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 4.9);   // kvs 1.2
     EXPECT_DOUBLE_EQ(connection->gesamtKreislaenge, 80);
     EXPECT_NEAR(connection->wasserinhalt, 10.619, 1e-3);
 
-    // The only circuit needs kv = 0.07715 / √0.0042 = 1.19: the valve stays fully open.
-    EXPECT_EQ(connection->getVentileinstellungText(kHeating, true, true), "6 (1.3 l/min)");
-    EXPECT_NEAR(manifoldData(manifold).heizFall.leistungGesamt, 718.34, 0.01);
-    EXPECT_NEAR(manifoldData(manifold).heizFall.druckdifferenz, 35.783 + 4.2, 1e-3);
+    // The only circuit needs kv = 0.08376 / √0.0049 = 1.2: the valve stays fully open.
+    EXPECT_EQ(connection->getVentileinstellungText(kHeating, true, true), "6 (1.4 l/min)");
+    EXPECT_NEAR(manifoldData(manifold).heizFall.leistungGesamt, 779.87, 0.01);
+    EXPECT_NEAR(manifoldData(manifold).heizFall.druckdifferenz, 41.157 + 4.9, 1e-3);
     EXPECT_EQ(connection->kuehlFall.massenstrom, 0);
 }
 
@@ -65,12 +65,12 @@ TEST_F(HandCalculation, Cooling)
 
     const sAnschlussFallDaten& circuit = connection->kuehlFall;
     EXPECT_NEAR(circuit.leistung, 277.53, 0.01);
-    EXPECT_NEAR(circuit.leistungNachUnten, 17.72, 0.01); // 12 · (q · 0.1485 + 24 - 26) / 0.9711
-    EXPECT_NEAR(circuit.massenstrom, 84.559, 1e-3);
-    EXPECT_NEAR(circuit.reynoldszahl, 2199.3, 0.1);
-    EXPECT_NEAR(circuit.druckverlustKreis, 28.084, 1e-3); // laminar, λ = 64 / Re
-    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 5.0);
-    EXPECT_EQ(connection->getVentileinstellungText(kCooling, true, true), "6 (1.4 l/min)");
+    EXPECT_NEAR(circuit.leistungNachUnten, 46.30, 0.01); // 12 · (q · 0.2485 + 24 - 26) / 0.9711
+    EXPECT_NEAR(circuit.massenstrom, 92.744, 1e-3);
+    EXPECT_NEAR(circuit.reynoldszahl, 2412.2, 0.1);
+    EXPECT_NEAR(circuit.druckverlustKreis, 54.483, 1e-3); // λ = 0.04693
+    EXPECT_DOUBLE_EQ(circuit.druckverlustArmatur, 6.0);
+    EXPECT_EQ(connection->getVentileinstellungText(kCooling, true, true), "6 (1.5 l/min)");
 }
 
 TEST_F(HandCalculation, AFreeSpreadGivesTheRequiredOutput)
@@ -91,7 +91,7 @@ TEST_F(HandCalculation, TheValveOfAShorterCircuitTakesUpTheDifference)
     shorter->heizFall = {.spreizung = 8, .spreizungFest = true};
     calculate();
 
-    // 38.57 kg/h run laminar through 40 m and lose 4.44 mbar; kv = 0.03857 / √0.03554 = 0.205 is just above setting 2.
-    EXPECT_NEAR(shorter->heizFall.druckverlustKreis, 4.44, 0.01);
+    // 41.88 kg/h run laminar through 40 m and lose 4.82 mbar; kv = 0.04188 / √0.04124 = 0.206 is just above setting 2.
+    EXPECT_NEAR(shorter->heizFall.druckverlustKreis, 4.82, 0.01);
     EXPECT_EQ(shorter->getVentileinstellungText(kHeating, false, false), "2,5");
 }

@@ -133,6 +133,34 @@ TEST_F(CircuitDesign, EdgeZoneGetsItsOwnSurfaceTemperatureAndLimit)
     EXPECT_DOUBLE_EQ(zone->heizFall.vorlaufTemperatur, 40 - edge->heizFall.spreizung);
 }
 
+TEST_F(CircuitDesign, ZonesInSeriesCarryOneMassFlowWhenTheReturnReachesTheRoom)
+{
+    CKreisZone* edge = addZone(floor, manifold, {.kind = KreisTyp::Randzone, .area = 3, .spacing = 50});
+    zone->anbinden(edge);
+    connection = edge->getKreisEingang();
+
+    for (const double flow : {26.0, 30.0, 35.0, 44.0}) {
+        const sAnschlussFallDaten& circuit = design(1, flow);
+        ASSERT_EQ(circuit.spreizung, flow - 20);
+        for (const CKreisZone* part : connection->getZonenMitRuecklauf())
+            EXPECT_NEAR(part->heizFall.massenstrom, circuit.massenstrom, 0.01 * circuit.massenstrom) << flow;
+    }
+}
+
+TEST_F(CircuitDesign, AWarmOtherSideRelievesAConcreteCoreButNeverReversesItsFlow)
+{
+    CBauteilElementFHK* core = sampleSystem("BKT", "BKTDECKE", "PEX20x2", BauteilArt::Decke);
+    RaumBauteil* ceiling = addSurface(room, RaumbauteilArt::Decke, core);
+    connection = addZone(ceiling, manifold, {.area = 12, .spacing = 150})->getKreisEingang();
+    connection->heizFall = {.spreizung = 2, .spreizungFest = true};
+
+    surfaceData(ceiling).setTemperaturGegenseite("28", kHeating);
+    EXPECT_LT(design(0, 27).leistungNachUnten, 0);
+    surfaceData(ceiling).setTemperaturGegenseite("90", kHeating);
+    EXPECT_EQ(design(0, 23).leistungNachUnten, 0);
+    EXPECT_GT(connection->heizFall.massenstrom, 0);
+}
+
 TEST_F(CircuitDesign, ParallelZonesShareTheirInletAndCountWithTheLargestLoss)
 {
     CKreisZone* small = addZone(floor, connection, {.area = 4, .spacing = 150});
@@ -207,10 +235,10 @@ TEST_F(CircuitDesign, APumpThatIsTooWeakIsReported)
     chooseCabinetSet(manifold, "PUMPE");
     connection->heizFall = {.spreizung = 8, .spreizungFest = true};
     EXPECT_THAT(calculate(), IsEmpty());
-    // 77.65 l/h: the non-return valve takes 0.2559 m, and counts twice beside 0.35783 m and the reserve of 0.1 m.
-    EXPECT_NEAR(connection->heizFall.druckverlustArmatur, 25.59, 0.02);
-    EXPECT_NEAR(berechnePumpenFoerderhoehe(connection->heizFall.pumpenDrehzahl, 77.65), 0.9697, 1e-3);
+    // 84.30 l/h: the non-return valve takes 0.2631 m, and counts twice beside 0.41157 m and the reserve of 0.1 m.
+    EXPECT_NEAR(connection->heizFall.druckverlustArmatur, 26.31, 0.02);
+    EXPECT_NEAR(berechnePumpenFoerderhoehe(connection->heizFall.pumpenDrehzahl, 84.30), 1.0378, 1e-3);
 
     projectData().foerderhoehenReserve = 1;
-    EXPECT_THAT(calculate(), Contains("Benötigte Pumpenförderhöhe im Heizfall (1.87 m) ist zu hoch (max. 1.26 m)"));
+    EXPECT_THAT(calculate(), Contains("Benötigte Pumpenförderhöhe im Heizfall (1.94 m) ist zu hoch (max. 1.25 m)"));
 }

@@ -37,19 +37,19 @@ TEST_F(ResultTexts, AZoneShowsItsWholeCircuit)
     EXPECT_THAT(left(), ElementsAre("Ergebnisse für den Gesamtkreis im Heizfall\t 1/VA01",
                                     "Gewählte Grundregelung\t " + regelung()->getBezeichnung(),
                                     "Vorlauftemperatur\t 40.0 $ °C", "Spreizung\t   8.0 $ K",
-                                    "Rücklauftemperatur\t 32.0 $ °C", "Gesamtmassenstrom Kreis\t 77.1 $ kg/h",
-                                    "Geschwindigkeit Kreis\t 0.16 $ m/s", "Gesamtlänge Kreis\t 80 $ m", ""));
+                                    "Rücklauftemperatur\t 32.0 $ °C", "Gesamtmassenstrom Kreis\t 83.8 $ kg/h",
+                                    "Geschwindigkeit Kreis\t 0.18 $ m/s", "Gesamtlänge Kreis\t 80 $ m", ""));
     EXPECT_THAT(right(),
-                ElementsAre("Gesamtabgabe Kreis... (59.9 W/m²)\t 718 $ W",
-                            "... davon nach Innen (53.4 W/m²)\t  641 $ W", "... davon nach Außen (6.5 W/m²)\t  78 $ W",
-                            "Druckverlust des Kreises\t  36 $ mbar",
-                            "Druckverlust des eingestellten Ventils\t  4 $ mbar", "Druckverlust gesamt\t  40 $ mbar",
+                ElementsAre("Gesamtabgabe Kreis... (65.0 W/m²)\t 780 $ W",
+                            "... davon nach Innen (53.4 W/m²)\t  641 $ W",
+                            "... davon nach Außen (11.6 W/m²)\t  139 $ W", "Druckverlust des Kreises\t  41 $ mbar",
+                            "Druckverlust des eingestellten Ventils\t  5 $ mbar", "Druckverlust gesamt\t  46 $ mbar",
                             "Ventileinstellung\t  6 $ -"));
 }
 
 TEST_F(ResultTexts, TheLastLineIsThatOfTheKindOfValve)
 {
-    const std::pair<const char*, const char*> cases[] = {{"DURCHFLUSS", "Durchflussregler\t  1.3 $ l/min"},
+    const std::pair<const char*, const char*> cases[] = {{"DURCHFLUSS", "Durchflussregler\t  1.4 $ l/min"},
                                                          {"AUTOMATIK", "Druckverlust gesamt\t"},
                                                          {"PUMPE", "Auslegungsdrehzahl der Pumpe\t"}};
     for (const auto& [set, line] : cases) {
