@@ -35,8 +35,12 @@ CString elementLabel(const CProElement& element)
         break;
     }
     // The name of a room component only repeats its size, as of the last time that a module looked at it.
-    if (const auto* component = dynamic_cast<const RaumBauteil*>(&element))
-        return Format("%s  %.2f m²", getBauteilTypText(component->art, false), component->getFlaeche());
+    // It serves for a component that comes from a drawing, of which the host has no measures.
+    if (const auto* component = dynamic_cast<const RaumBauteil*>(&element)) {
+        const bool measured = component->getFlaeche() > 0 || component->getName().isEmpty();
+        const CString size = measured ? Format("%.2f m²", component->getFlaeche()) : component->getName();
+        return getBauteilTypText(component->art, false) + "  " + size;
+    }
 
     const bool isReference = getRegistry().refElementKlassen.contains(element.getTyp());
     const CProElement* referenced = isReference ? element.getVerknuepftesElement() : nullptr;

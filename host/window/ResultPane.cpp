@@ -73,8 +73,11 @@ void ResultPane::showLines(const QStringList& left, const QStringList& right)
     }
     // Stepping through the rows of a grid keeps the same figures in view.
     const int position = verticalScrollBar()->value();
+    // A scroll bar that went with the old text and came back with the new one would have it laid out twice.
+    setVerticalScrollBarPolicy(verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     setHtml(Format("<table width='100%%' cellspacing=0><tr><td width='49%%'>%s</td><td width='2%%'></td>"
                    "<td width='49%%'>%s</td></tr></table>",
                    table(left, true), table(right, false)));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setValue(position);
 }

@@ -50,9 +50,16 @@ void KreisAuslegung::verteileMassenstroeme(double spreizung)
         const double massenstrom =
             divideOrZero(m_fall.leistung + m_fall.leistungNachUnten, spreizung * kWaermekapazitaetWasser);
         if (durchlauf > 0 && (massenstrom <= 0 || (spreizungenStehen && stehtStill(m_fall.massenstrom, massenstrom))))
-            return;
+            break;
         m_fall.massenstrom = massenstrom;
     }
+
+    // Where the water is all but at room temperature, output over spread says nothing about a zone's mass flow.
+    constexpr double kGeduldeterUeberschuss = 1.02;
+    if (m_abschnitte.size() > 1)
+        for (const Abschnitt& abschnitt : m_abschnitte)
+            if (abschnitt.fall->massenstrom > kGeduldeterUeberschuss * m_fall.massenstrom)
+                abschnitt.fall->massenstrom = m_fall.massenstrom;
 }
 
 /// One pass in flow order; zones side by side share inlet and spread. Answers whether all spreads stayed as they were.
@@ -130,9 +137,6 @@ void KreisAuslegung::berechneZone(const Abschnitt& abschnitt, double spreizung)
     fall.leistungInnen = fall.waermestromdichte * abschnitt.zone->wirksameFlaeche;
     fall.leistungAussen = waermestromNachAussen(abschnitt) * abschnitt.zone->wirksameFlaeche;
     fall.massenstrom = divideOrZero(fall.gesamtLeistung(), fall.spreizung * kWaermekapazitaetWasser);
-    // A spread cut short at the room temperature would give a part of the circuit more water than the whole has.
-    if (fall.spreizung < spreizung && m_abschnitte.size() > 1)
-        fall.massenstrom = std::min(fall.massenstrom, m_fall.massenstrom);
 
     m_fall.leistung += fall.leistungInnen;
     m_fall.leistungNachUnten += fall.leistungAussen;

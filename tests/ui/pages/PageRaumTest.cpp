@@ -133,9 +133,9 @@ TEST_F(PageRaum, AFeedLineIsGivenByOneSideAndAShareOfItsOutput)
         EXPECT_EQ(feed->partner->laengenFaktor, factor);
     }
 
-    // With so little to give, the water comes back through the feed line at room temperature.
+    // More than the 15 K that there are: the water comes back through the feed line at room temperature.
     grid().enter(Leistung, 1, "100");
-    grid().enter(Spreizung, 1, "14,9");
+    grid().enter(Spreizung, 1, "20");
     EXPECT_NEAR(number(Massenstrom, 1), connection->heizFall.massenstrom, 0.2);
 }
 
