@@ -93,11 +93,12 @@ bool CBauteilElementFHK::fillPrintDaten(CDataTree& tree, bool mitBild) const
 {
     const int fall = getAktDaemmFall();
     const int option = getAktDaemmOption();
+    const En1264::Ueberdeckung ueberdeckung = getUeberdeckung(fall, option);
 
     CDataTree& node = tree.AddChild();
     node.AddValue("BAUTEILBEZ", Format("%s %s", getBezeichnung(), getTypName()));
-    node.AddValue("DICKE_UEBERDECK", aufbau.ueberdeckung.dicke, "%.03f");
-    node.AddValue("RWERT_UEBERDECK", aufbau.ueberdeckung.widerstand, "%.03f");
+    node.AddValue("DICKE_UEBERDECK", ueberdeckung.dicke, "%.03f");
+    node.AddValue("RWERT_UEBERDECK", ueberdeckung.widerstand, "%.03f");
     node.AddValue("RWERT_UNTEN", getDaemmOptionWert(fall, option, false), "%0.03f");
     addPrintZeilen(node, fall, option);
     if (mitBild)

@@ -206,6 +206,8 @@ public:
     double calcWaermestromdichte(int abstand, double belag, int daemmFall, int daemmOption);
     /// Derives cover, lamella and resistances from the layers of an insulation case and option.
     void calcAusSchichtaufbau(int daemmFall, int daemmOption);
+    /// What lies between the pipes and the room in an insulation case and option, whichever was computed last.
+    En1264::Ueberdeckung getUeberdeckung(int daemmFall, int daemmOption) const;
     double getSchichtSummenWert() const { return belagWiderstand; }
 
     // Insulation

@@ -192,6 +192,18 @@ private:
     bool m_rohrErreicht = false;
 };
 
+/// The layers of an activated ceiling are listed from the top, like those of a floor: its room is at the far end.
+bool liegtRaumUnten(const CBauteilElementFHK& bauteil)
+{
+    return bauteil.systemTyp == SystemTyp::E && bauteil.art == BauteilArt::Decke;
+}
+
+SchichtSummen summiereSchichten(const CBauteilElementFHK& bauteil, int daemmFall, int daemmOption)
+{
+    const int richtung = liegtRaumUnten(bauteil) ? Waermestrom::Aufwaerts : bauteil.getWaermestromRichtung();
+    return {*bauteil.schichtaufbau, daemmFall, daemmOption, richtung, bauteil.systemTyp == SystemTyp::E};
+}
+
 } // namespace
 
 double CBauteilElementFHK::calcLeistung(int rasterIndex, double belag, int daemmFall, int daemmOption, bool kuehlfall,
@@ -261,17 +273,22 @@ void CBauteilElementFHK::berechneKennlinie(int rasterIndex, bool kuehlfall)
     raster[rasterIndex].kennlinie[kuehlfall] = kurve;
 }
 
+En1264::Ueberdeckung CBauteilElementFHK::getUeberdeckung(int daemmFall, int daemmOption) const
+{
+    if (!schichtaufbau)
+        return aufbau.ueberdeckung;
+    const SchichtSummen summen = summiereSchichten(*this, daemmFall, daemmOption);
+    if (liegtRaumUnten(*this))
+        return {.dicke = summen.gesamtDicke - summen.ueberdeckung.dicke, .widerstand = summen.rueck};
+    return summen.ueberdeckung;
+}
+
 void CBauteilElementFHK::calcAusSchichtaufbau(int daemmFall, int daemmOption)
 {
     if (!schichtaufbau)
         return;
 
-    // The layers of an activated ceiling are listed from the top, like those of a floor: its room is at the far end.
-    const bool betonkern = systemTyp == SystemTyp::E;
-    const bool raumUnten = betonkern && art == BauteilArt::Decke;
-    const int richtung = raumUnten ? Waermestrom::Aufwaerts : getWaermestromRichtung();
-    const SchichtSummen summen(*schichtaufbau, daemmFall, daemmOption, richtung, betonkern);
-
+    const SchichtSummen summen = summiereSchichten(*this, daemmFall, daemmOption);
     kennwerte = {};
     belagWiderstand = summen.belag;
     belagAusAufbau = summen.hatBelag;
@@ -282,7 +299,7 @@ void CBauteilElementFHK::calcAusSchichtaufbau(int daemmFall, int daemmOption)
 
     double zumRaum = summen.ueberdeckung.widerstand;
     double zurRueckseite = summen.rueck;
-    if (raumUnten) {
+    if (liegtRaumUnten(*this)) {
         std::swap(zumRaum, zurRueckseite);
         aufbau.ueberdeckung.dicke = summen.gesamtDicke - summen.ueberdeckung.dicke;
     }

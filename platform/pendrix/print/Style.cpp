@@ -14,7 +14,7 @@ constexpr Rule kLine{2.5, kAccent};
 constexpr Style kRowStyles[] = {
     {.name = "row", .ruleBelow = kHairline},
     {.name = "plain", .padding = 3},
-    {.name = "detail", .scale = 0.93, .ink = kMuted, .padding = 5, .ruleBelow = kHairline},
+    {.name = "detail", .scale = 0.93, .ink = kMuted, .padding = 5, .ruleBelow = kHairline, .keepWithPrevious = true},
     {.name = "head", .scale = 0.9, .bold = true, .ink = kAccent, .background = kHeadBackground, .keepWithNext = true},
     {.name = "units", .scale = 0.9, .ink = kAccent, .background = kHeadBackground, .padding = 4, .ruleBelow = kLine,
      .keepWithNext = true},

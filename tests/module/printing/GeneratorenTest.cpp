@@ -1,6 +1,7 @@
 #include "module/printing/DrucklistenTest.h"
 
 #include "circuits/connections/Tichelmann.h"
+#include "ombrell/Katalog.h"
 #include "printing/Generatoren.h"
 
 using testing::Contains;
@@ -125,6 +126,18 @@ TEST_F(DrucklistenTest, SiteListGoesRoomByRoomWithFeedLinesLast)
                 ElementsAre("M   Mäanderförmig (7.0 m²)", "S   Schneckenförmig (74.0 m²)"));
 }
 
+TEST_F(DrucklistenTest, SiteListNamesAZoneAfterItsModuleIfItHasOne)
+{
+    RaumBauteil* ceiling = addSurface(design.studio, RaumbauteilArt::Decke, moduleCeilingSystem());
+    CKreisZone* module = addZone(ceiling, design.officeManifold, {.area = 1});
+    module->modulTabelle = matDefaultTable(moduleCeilingSystem()->getTabelle("Modulabmessungen"));
+    module->modulDatensatz = matRecords(module->modulTabelle).at(0);
+    addZone(ceiling, design.officeManifold, {.area = 1});
+
+    EXPECT_THAT(rows(at(print("Baustellenliste", kCooling), {0, 0}), "ZTYP").last(3),
+                ElementsAre(testing::Truly([](const CString& text) { return text.contains("modul"); }), "A / S", "?"));
+}
+
 TEST_F(DrucklistenTest, SiteListByManifoldsSumsUpEachManifold)
 {
     CKreisEingang& studio = *zoneOf(design.studio)->getKreisEingang();
@@ -230,6 +243,15 @@ TEST_F(DrucklistenTest, BuildUpSheetPrintsTheMarkedBuildUpEvenInANestedGroup)
     referenceSystem()->druckMarke = true;
     EXPECT_TRUE(buildSchichtBauteilDetail(&dc, &dc, &engine));
     EXPECT_TRUE(at(*engine.data(), {0, 0}).value("BAUTEILBEZ").startsWith("WH01 "));
+}
+
+TEST_F(DrucklistenTest, BuildUpSheetGivesTheCoverOfTheLayersThatItShows)
+{
+    for (CProElement* element : projekt()->getBauteilTabelle()->descendants())
+        element->druckMarke = element == zoneOf(design.studio)->getBauteilElement();
+
+    // Half of 25 cm of concrete at 2.3 W/(mK), and none of the insulation above the slab.
+    EXPECT_EQ(cells(at(print("Schicht-Bauteil"), {0, 0}), "DICKE_UEBERDECK RWERT_UEBERDECK"), "0.125|0.054");
 }
 
 } // namespace
