@@ -73,7 +73,7 @@ double CElexFKHRaumbauteil::getBelagWiderstand() const
 
 CString CElexFKHRaumbauteil::getBelagWiderstandVariable() const
 {
-    if (hatEigenenBelag(getBauteilElement()))
+    if (const CBauteilElementFHK* bauteil = getBauteilElement(); !bauteil || hatEigenenBelag(bauteil))
         return {};
     const CString text = getBelagWiderstandText();
     if (istDin(text))

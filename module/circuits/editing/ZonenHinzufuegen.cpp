@@ -174,7 +174,7 @@ struct Zonenpaar
     {
         const bool kuehlfall = flaeche.kuehlfall;
         const double dichte =
-            divideOrZero(flaeche.daten->getFallDaten(kuehlfall).leistung, flaeche.daten->getFlaeche());
+            divideOrZero(flaeche.daten->getFallDaten(kuehlfall).leistung, flaeche.daten->getFlaecheOhneBlindflaechen());
         flaeche.bauteil->findLetztesRaster(aufenthalt->systemIndex, true);
         flaeche.bauteil->findErstesRaster(rand->systemIndex, true);
         for (CKreisZone* zone : {aufenthalt, rand}) {
@@ -354,8 +354,9 @@ CKreisZone* fuegeRandzoneHinzu(CProElement* raumbauteil, bool inReihe, double ra
     paar.rand->flaeche = randFlaeche;
     paar.rand->flaecheFest = true;
     paar.aufenthalt->flaecheFest = aufenthaltsFlaeche != 0;
+    // A split fixes this area, so it must not cover blind areas or feed lines.
     paar.aufenthalt->flaeche =
-        std::max(0.0, aufenthaltsFlaeche != 0 ? aufenthaltsFlaeche : flaeche.daten->getFlaeche() - randFlaeche);
+        std::max(0.0, aufenthaltsFlaeche != 0 ? aufenthaltsFlaeche : flaeche.daten->getFlaecheOhneFesteZonen());
     if (!bindeAn(paar.aufenthalt, verteiler))
         return nullptr;
     CRefKreisZone* referenz = paar.aufenthalt->getReferenz();

@@ -100,6 +100,9 @@ void macheZurBlindflaeche(CKreisZone& zone)
     // With a raster entry, the next distribution would lay pipe in it again.
     zone.systemIndex = -1;
     zone.abstandFest = false;
+    // The area of a former feed line would follow from a spacing that it no longer has.
+    zone.feedAlongLength = false;
+    zone.feedAlongWidth = false;
     for (CKreisZone* teil : {&zone, zone.partner.get()}) {
         if (!teil)
             continue;

@@ -1,3 +1,4 @@
+#include "koravel/ProjektDatei.h"
 #include "koravel/elements/VarTabelle.h"
 #include "model/GemerkteAuswahl.h"
 #include "model/catalogue/Flaechenanteile.h"
@@ -90,6 +91,26 @@ TEST_F(RaumbauteilTest, CoveringIsANumberTheStandardValueOrAVariable)
     data().belagWiderstand.assign("auto");
     EXPECT_EQ(data().getBelagWiderstand(), 0.1);
     EXPECT_EQ(data().belagWiderstand.getText(), "DIN");
+
+    data().setBauteilElementId(0);
+    EXPECT_EQ(data().getBelagWiderstandVariable(), "");
+}
+
+TEST_F(RaumbauteilTest, OnlyAnOlderFileHasItsLastSavedCadKeyMadeTheKey)
+{
+    const int id = floor->getId();
+    const QByteArray file = writeProjekt();
+    for (const auto& [version, key] : {std::pair{"6866", "2A"}, {"6865", "1F"}}) {
+        QByteArray older = file;
+        older.replace(older.indexOf("7000", older.indexOf("hostVersion")), 4, version);
+        CString error;
+        ASSERT_TRUE(readProjekt(older, error));
+        floor = findElementById<RaumBauteil>(id);
+        saveElementCADKey(floor, "2A");
+        saveElementLastSavedCADKey(floor, "1F");
+        data().afterLoad();
+        EXPECT_EQ(getElementCADKey(floor), key);
+    }
 }
 
 TEST_F(RaumbauteilTest, InsulationFollowsTheNeighbourUnlessItIsChosen)

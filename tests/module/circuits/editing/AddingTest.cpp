@@ -43,17 +43,33 @@ TEST_F(Adding, ALargeRoomEndsWithCircuitsInsideTheLimitsThatCoverIt)
     for (const auto& layOut : layouts) {
         SCOPED_TRACE(&layOut - layouts);
         RaumBauteil* floor = addFloor(10, 8);
+        const CKreisZone* blind = addZone(floor, nullptr, {.kind = KreisTyp::Blindflaeche, .area = 5});
         layOut(floor);
         double area = 0;
         for (const CKreisZone* zone : zonesOf(floor)) {
             area += zone->flaeche;
+            if (zone == blind)
+                continue;
             EXPECT_LE(zone->getKreisEingang()->getGesamtRohrlaenge(true), 120);
             EXPECT_GT(zone->getKreisEingang()->heizFall.druckverlustKreis, 0);
             EXPECT_LE(zone->getKreisEingang()->heizFall.druckverlustKreis, 250.5);
         }
-        EXPECT_GE(zonesOf(floor).size(), 3u);
+        EXPECT_GE(zonesOf(floor).size(), 4u);
         EXPECT_NEAR(area, 80, 1e-6);
     }
+}
+
+TEST_F(Adding, NewSurfacesAndZonesStartWithTheLastChoicesThatTheSystemAllows)
+{
+    RaumBauteil* first = addFloor(4, 3);
+    ASSERT_TRUE(surfaceData(first).setDaemmung(DaemmFall::Aussenluft, 1));
+    CProElement* second = fuegeRaumbauteilHinzu("RB-FB", addRoom("Erker"), kHeating);
+    EXPECT_EQ(surfaceData(second).getDaemmungText(false), "a2");
+
+    referenceSystem()->systemFlags = SystemFlag::Schnecke | SystemFlag::Maeander;
+    setGemerktesVerlegemuster(Verlegemuster::Doppelmaeander);
+    EXPECT_EQ(fuegeKreiszoneHinzu("H-AZ", first, kHeating)->verlegemuster, Verlegemuster::Maeander);
+    EXPECT_EQ(getGemerktesVerlegemuster(), Verlegemuster::Maeander);
 }
 
 TEST_F(Adding, AFullManifoldLeadsToANewOne)

@@ -47,6 +47,19 @@ TEST_F(Deleting, ABlindAreaLeavesItsCircuitWithoutTheZonesBehindIt)
     EXPECT_EQ(heated.zone->getVerteiler(), heated.manifold);
 }
 
+TEST_F(Deleting, AFeedLineThatBecomesABlindAreaKeepsItsArea)
+{
+    const HeatedRoom heated = addHeatedRoom();
+    answerFeedLine(heated.zone, 2);
+    CKreisZone* feed = fuegeKreiszoneHinzu("H-ZU", heated.floor, kHeating);
+    const double area = feed->flaeche;
+    ASSERT_GT(area, 0);
+    ASSERT_TRUE(aendereKreisTyp(feed, KreisTyp::Blindflaeche));
+    feed->berechneRohrlaenge();
+    EXPECT_EQ(feed->flaeche, area);
+    EXPECT_EQ(feed->rohrlaenge, 0);
+}
+
 TEST_F(Deleting, AFailedRetypingKeepsTheKind)
 {
     const HeatedRoom heated = addHeatedRoom();

@@ -78,6 +78,15 @@ TEST_F(Optimising, AZoneOnTrialComesBackWithItsFollowers)
     }
 }
 
+TEST_F(Optimising, IntegratedZonesAreReportedOnceAndLeftAlone)
+{
+    RaumBauteil* floor = addDenseFloor(30, 1);
+    addZone(floor, zonesOf(floor).front());
+    EXPECT_TRUE(check(floor));
+    EXPECT_EQ(user.messages.filter("integriert").size(), 1);
+    EXPECT_EQ(zonesOf(floor).size(), 2u);
+}
+
 TEST_F(Optimising, NoCircuitIsSavedAtTheCostOfAnIntegratedOne)
 {
     RaumBauteil* floor = addDenseFloor(20, 2);

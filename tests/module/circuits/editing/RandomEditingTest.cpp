@@ -4,6 +4,7 @@
 #include "circuits/editing/ZonenHinzufuegen.h"
 #include "circuits/editing/ZonenLoeschen.h"
 #include "circuits/editing/ZonenVerketten.h"
+#include "koravel/ElementBefehle.h"
 #include "koravel/Host.h"
 
 #include <random>
@@ -33,6 +34,7 @@ protected:
         const char* keys[] = {"H-AZ", "H-RZ", "H-ZU", "H-ZUR", "H-BF"};
         const int targets[] = {ElementTyp::Verteiler, ElementTyp::KreisEingang, ElementTyp::KreisZone,
                                ElementTyp::Tichelmann};
+        const int parents[] = {ElementTyp::Verteiler, ElementTyp::KreisEingang, ElementTyp::RefKreisZone};
         const std::function<void()> actions[] = {
             [&] { fuegeKreiszoneHinzu(keys[below(std::size(keys))], surface, cooling); },
             [&] { fuegeKreisAufFreierFlaecheHinzu(surface, cooling); },
@@ -41,6 +43,7 @@ protected:
             [&] { teileFlaecheInZonen(zonesOf(surface), static_cast<Verkettung>(below(4))); },
             [&] { loescheKreiszonenListe(surface, Mitloeschen::Ja, Mitloeschen::Fragen); },
             [&] { optimiereAlleRaeume(geschoss(), static_cast<OptimierungsModus>(1 + below(3)), cooling); },
+            [&] { verschiebeElement(any(ElementTyp::RefKreisZone), any(parents[below(std::size(parents))])); },
             [&] { calculate(); },
             [&] { saveAndReload(); },
             [&] { zone&& aendereKreisTyp(zone, kinds[below(std::size(kinds))]); },
