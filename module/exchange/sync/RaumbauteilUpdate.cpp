@@ -11,6 +11,7 @@
 #include "model/ElexFKHRaum.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "model/catalogue/Flaechenanteile.h"
 #include "ombrell/Katalog.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 constexpr int kSpalteArtikel = 4;
 constexpr int kSpalteNachFlaeche = 5;
 
-/// Marks an entry of the plate list as counted in the drawing.
-constexpr int kAusCad = 0x200000;
 constexpr double kQuadratmillimeterProQuadratmeter = 1e6;
 
 /// The leaf holds the plate's key, the number of plates and their area in mm².
@@ -36,17 +35,17 @@ void addPlatte(CMatArtikelListe& liste, const CBauteilElementFHK& bauteil, const
     const bool nachFlaeche = platte.ganzzahl(kSpalteNachFlaeche).value_or(0) != 0;
     const double menge =
         nachFlaeche ? leaf.GetDblValue(3) / kQuadratmillimeterProQuadratmeter : roundToDecimals(leaf.GetDblValue(2), 0);
-    liste.addMenge(static_cast<float>(menge), artikel, kAusCad);
+    liste.addMenge(static_cast<float>(menge), artikel, AnteilEinheit::BedecktFlaeche);
 }
 
 void lesePlatten(CElexFKHRaumbauteil& flaeche, const CNode& antwort)
 {
-    flaeche.artikelListe.removeAll();
+    flaeche.artikelListe = {};
     const CBauteilElementFHK* bauteil = flaeche.getBauteilElement();
     if (!bauteil)
         return;
-    flaeche.artikelListe.m_tabelle = bauteil->getTabelle("Flaechenanteile.CAD");
-    if (!flaeche.artikelListe.m_tabelle)
+    flaeche.artikelListe.m_quellSatz = getCadPlattenSatz(*bauteil);
+    if (!flaeche.artikelListe.m_quellSatz)
         return;
     for (const CLeaf& leaf : antwort.GetLeaves()) {
         if (leaf.GetName() == u"VerlegePlatte")

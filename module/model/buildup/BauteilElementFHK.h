@@ -238,6 +238,8 @@ protected:
 
 private:
     void grunddaten(CProAttBase io);
+    /// `addSystemMaterial` of an element with layers.
+    void addArtikelSetMaterial(CKreisZone& zone, int daemmFall, int daemmOption, bool detailliert);
     void erneuereBerechneteKennlinien();
     /// The share of K_H that is left when a resistance is added to that of the covering layers.
     double getUmrechnungsFaktor(double teilung, double umrechnung) const;

@@ -11,6 +11,7 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/MaterialGruppe.h"
 #include "model/buildup/KatalogSpalten.h"
+#include "model/catalogue/Flaechenanteile.h"
 #include "model/catalogue/KatalogAbfragen.h"
 #include "pendrix/Format.h"
 
@@ -117,14 +118,13 @@ private:
             return;
         // Plates that were counted in the drawing are listed by the room component.
         CElexFKHRaumbauteil* raumbauteil = m_zone.getRaumbauteilDaten();
-        const CMatArtikelListe* gezaehlt = raumbauteil ? &raumbauteil->getArtikelSet() : nullptr;
-        if (!gezaehlt || gezaehlt->empty() || matGetSetCategory(gezaehlt->m_quellSatz) != "CAD")
+        if (!raumbauteil || !sindPlattenAusCad(raumbauteil->getArtikelSet()))
             CStListeManager::Add(m_zone.getFlaechenanteilMaterial());
     }
 
     void addModul() const
     {
-        enum Spalte { Laenge = 0, Breite = 1, Artikel = 4, Flags = 5, ZuschnittArtikel = 13, ZuschnittZubehoer = 14 };
+        using namespace ModulSpalte;
         constexpr int kNachFlaeche = 0x1;
         constexpr double kMm2ProM2 = 1e6;
         if (!m_modul || !m_zone.modulTabelle)
@@ -133,12 +133,12 @@ private:
         const MatZeile modul = getModulZeile(m_zone);
         const double nennflaeche = modul.zahl(Laenge).value_or(0.0) * modul.zahl(Breite).value_or(0.0) / kMm2ProM2;
         const bool zugeschnitten = !isNearlyEqual(m_flaeche, nennflaeche);
-        const double menge = modul.ganzzahl(Flags).value_or(0) & kNachFlaeche ? m_flaeche : 1.0;
+        const double menge = modul.ganzzahl(NachFlaeche).value_or(0) & kNachFlaeche ? m_flaeche : 1.0;
 
-        const MatRecord ersatz = zugeschnitten ? modul.verweis(ZuschnittArtikel) : 0;
+        const MatRecord ersatz = zugeschnitten ? modul.verweis(ErsatzArtikel) : 0;
         CStListeManager::Add(menge, ersatz ? ersatz : modul.verweis(Artikel));
         if (zugeschnitten)
-            CStListeManager::Add(menge, modul.verweis(ZuschnittZubehoer));
+            CStListeManager::Add(menge, modul.verweis(ZusatzArtikel));
     }
 
     bool wirdBestellt(const CHtSchicht& schicht) const
@@ -379,7 +379,12 @@ private:
 void CBauteilElementFHK::addSystemMaterial(CKreisZone& zone, int daemmFall, int daemmOption, bool detailliert)
 {
     if (schichtaufbau)
-        ArtikelSetMaterial(*this, zone, daemmFall, daemmOption).add(detailliert);
+        addArtikelSetMaterial(zone, daemmFall, daemmOption, detailliert);
     else
         PlattenMaterial(*this, zone, daemmFall, daemmOption).add();
+}
+
+void CBauteilElementFHK::addArtikelSetMaterial(CKreisZone& zone, int daemmFall, int daemmOption, bool detailliert)
+{
+    ArtikelSetMaterial(*this, zone, daemmFall, daemmOption).add(detailliert);
 }

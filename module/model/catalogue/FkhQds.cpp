@@ -1,5 +1,6 @@
 #include "model/catalogue/FkhQds.h"
 
+#include "framework/WaitCursor.h"
 #include "ombrell/DatensatzManager.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Translation.h"
@@ -23,6 +24,18 @@ CMatTable* oeffneSystemTabelle(const CString& ordner)
     return systeme ? systeme : matTable(matCurrentDataSet(), "FBHSystemGruppen");
 }
 
+std::vector<CFkhQds> findeSystemDatensaetze()
+{
+    const CWaitCursor warten;
+    std::vector<CFkhQds> datensaetze;
+    const CDatensatzManager& manager = *CDatensatzManager::getInstance();
+    for (const CString& datensatz : manager.getDatensaetze(kKategorie)) {
+        if (CMatTable* tabelle = oeffneSystemTabelle(manager.getDatensatzPfad(datensatz, kKategorie)))
+            datensaetze.push_back({tabelle});
+    }
+    return datensaetze;
+}
+
 } // namespace
 
 void ladeSystemDatensaetze(bool force)
@@ -31,12 +44,7 @@ void ladeSystemDatensaetze(bool force)
         return;
     g_geladeneRevision = matRevision();
 
-    g_datensaetze.clear();
-    const CDatensatzManager& manager = *CDatensatzManager::getInstance();
-    for (const CString& datensatz : manager.getDatensaetze(kKategorie)) {
-        if (CMatTable* tabelle = oeffneSystemTabelle(manager.getDatensatzPfad(datensatz, kKategorie)))
-            g_datensaetze.push_back({tabelle});
-    }
+    g_datensaetze = findeSystemDatensaetze();
 
     if (const QStringList fehler = matTakeLoadErrors(); !fehler.isEmpty())
         showMessage("Der Katalog konnte nicht vollständig gelesen werden."_tr + "\n\n" + fehler.join('\n'),

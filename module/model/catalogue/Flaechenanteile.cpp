@@ -16,6 +16,9 @@ constexpr int Artikel = 1;
 constexpr int Einheit = 2;
 } // namespace AnteilSpalte
 
+constexpr auto kTabelle = "Flaechenanteile";
+constexpr auto kCadSatz = "CAD";
+
 constexpr double kPlattenBreite = 0.62; // m
 constexpr double kUmlenkTiefe = 0.31;   // m
 
@@ -54,7 +57,7 @@ std::optional<AnteilQuelle> findAnteilQuelle(const CBauteilElementFHK* element, 
     if (!element || !element->schichtaufbau)
         return std::nullopt;
     const CHtSchicht* platte = element->schichtaufbau->findSchicht(SchichtArt::Systemplatte);
-    CMatTable* tabelle = platte ? element->getTabelle("Flaechenanteile") : nullptr;
+    CMatTable* tabelle = platte ? element->getTabelle(kTabelle) : nullptr;
     if (!tabelle)
         return std::nullopt;
     return AnteilQuelle{tabelle, element->getRasterabhaengig(*platte, abstand)};
@@ -109,6 +112,16 @@ bool loadFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& li
         fuelleFlaechenanteile(liste, quelle->record, flaeche);
     liste.m_vonHand = false;
     return true;
+}
+
+CMatTable* getCadPlattenSatz(const CBauteilElementFHK& element)
+{
+    return matTable(element.getTabelle(kTabelle), kCadSatz);
+}
+
+bool sindPlattenAusCad(const CMatArtikelListe& liste)
+{
+    return !liste.empty() && matGetSetCategory(liste.m_quellSatz) == kCadSatz;
 }
 
 bool editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,

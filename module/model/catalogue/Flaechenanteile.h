@@ -41,6 +41,11 @@ void fuelleFlaechenanteile(CMatArtikelListe& liste, MatRecord record, const Ante
 bool loadFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, bool force, double abstand,
                          const AnteilFlaeche& flaeche);
 
+/// The source set of a list of plates that were counted in the drawing; null when the system does not allow that.
+CMatTable* getCadPlattenSatz(const CBauteilElementFHK& element);
+/// Whether the list holds such plates. They stand in for those that the zones would compute.
+bool sindPlattenAusCad(const CMatArtikelListe& liste);
+
 /// Lets the user edit the list; it is unchanged unless they confirm, which it answers.
 bool editFlaechenanteile(const CBauteilElementFHK* element, CMatArtikelListe& liste, double abstand,
                          const AnteilFlaeche& flaeche);

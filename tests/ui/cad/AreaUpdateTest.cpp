@@ -4,10 +4,12 @@
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/FBHRasterdaten.h"
+#include "module/support/MaterialList.h"
 #include "ombrell/Katalog.h"
 #include "ui/cad/DrawingTest.h"
 
 using namespace CadUpdateFlags;
+using namespace testing;
 
 class AreaUpdate : public DrawingTest
 {
@@ -81,6 +83,10 @@ TEST_F(AreaUpdate, PlatesAreCountedOrMeasuredAndSurviveACalculation)
     berechneProjekt();
     saveAndReload();
     EXPECT_EQ(quantity("GERADEPLATTE"), 21);
+
+    const Quantities material = makeMaterialList();
+    EXPECT_THAT(material, Contains(Pair("GERADEPLATTE", 21)));
+    EXPECT_THAT(material, Not(Contains(Key("LAMELLE")))) << "the zones must not order plates of their own";
 }
 
 TEST_F(AreaUpdate, OpeningsAreSubtractedAndStrangersSkipped)

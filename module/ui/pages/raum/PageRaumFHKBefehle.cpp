@@ -14,7 +14,6 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/Flaechenanteile.h"
-#include "ombrell/Katalog.h"
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 #include "resources/forms/RaumForm.h"
@@ -26,8 +25,7 @@ namespace {
 /// Plates counted in the drawing overrule those of the zones. False when the user keeps them.
 bool verwirfPlattenAusCad(CElexFKHRaumbauteil& bauteil)
 {
-    const CMatArtikelListe& platten = bauteil.getArtikelSet();
-    if (platten.empty() || matGetSetCategory(platten.m_quellSatz) != "CAD")
+    if (!sindPlattenAusCad(bauteil.getArtikelSet()))
         return true;
     if (!askYesNo(
             "Über die Verlegefläche wurden bereits Platten aus CAD ermittelt.\nWollen Sie diese verwerfen und eine manuelle Angabe machen?"_tr,
