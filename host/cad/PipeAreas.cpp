@@ -58,6 +58,12 @@ void layPipe(DrawingObject& pipeArea, double area)
     pipeArea.values["pipeLen2"] = returning;
 }
 
+void followSpacing(DrawingObject& pipeArea, double formerSpacing)
+{
+    if (pipeArea.number("pipeSpacing") != formerSpacing && !isFeedLine(pipeArea))
+        layPipe(pipeArea, pipeArea.number("area"));
+}
+
 QString currentSystemKey(const DrawingObject& pipeArea)
 {
     QStringList values = pipeArea.text("systemKey").split(u':');

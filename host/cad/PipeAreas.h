@@ -21,5 +21,7 @@ bool isBlindArea(const DrawingObject& pipeArea);
 
 /// Gives the pipe area its size in m², and the pipe that fills it at its spacing.
 void layPipe(DrawingObject& pipeArea, double area);
+/// Lays a circuit's pipe anew when its spacing is no longer the former one. A feed line keeps its length.
+void followSpacing(DrawingObject& pipeArea, double formerSpacing);
 /// Its system key with the pattern and spacing that it has now.
 QString currentSystemKey(const DrawingObject& pipeArea);

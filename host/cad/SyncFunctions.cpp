@@ -1,6 +1,7 @@
 // The CAD side of the full synchronisation and of the write-back of results.
 
 #include "cad/CadFunctions.h"
+#include "cad/PipeAreas.h"
 
 #include <QSet>
 
@@ -42,6 +43,14 @@ std::vector<const DrawingObject*> upstreamFirst(const CDrawing& drawing, const Q
     return ordered;
 }
 
+void applyChanges(DrawingObject& object, const CNode& metadata)
+{
+    const double spacing = object.number("pipeSpacing");
+    applyMetadata(object, metadata);
+    if (object.type == ObjectType::PipeArea)
+        followSpacing(object, spacing);
+}
+
 void addObject(CNode& answer, const CDrawing& drawing, const DrawingObject& object, const QStringList& leaves)
 {
     // A laying area lies where its room does.
@@ -61,7 +70,7 @@ CadAnswer getFullFhkNet(CDrawing& drawing, const CNode& request)
     if (const CNode* existing = request.FindChild("ExistingElements")) {
         for (const auto& element : existing->GetChildren()) {
             if (DrawingObject* object = drawing.find(element->GetStrLeafValue("elementId"), element->GetName()))
-                applyMetadata(*object, *element);
+                applyChanges(*object, *element);
         }
     }
 

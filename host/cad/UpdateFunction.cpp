@@ -40,7 +40,9 @@ CadAnswer updatePipeArea(CDrawing& drawing, const CNode& update)
     DrawingObject* object = drawing.find(update.GetStrLeafValue("elementId"), ObjectType::PipeArea);
     if (!object)
         return nullptr;
+    const double spacing = object->number("pipeSpacing");
     applyPipeArea(*object, update);
+    followSpacing(*object, spacing);
     return measurePipeArea(drawing, *object, update);
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr char kPlatten[] = "psMat";
 constexpr double kFlaechenToleranz = 0.1; // m²
-constexpr int kDaemmCodeJeFall = 100;
 /// Hosts up to this version stored the key of the laying area as the last-saved one.
 constexpr int kLetzteVersionMitAltenCadKeys = 6865;
 

@@ -21,11 +21,14 @@ struct FhkSystem
     bool operator==(const FhkSystem&) const = default;
 };
 
+/// An insulation code is the case times this number, plus the option.
+inline constexpr int kDaemmCodeJeFall = 100;
+
 /// What the key of a laying area says beyond its system.
 struct FhkVerlegeflaeche
 {
-    int daemmCode = 0; ///< Insulation case × 100 + option.
-    CString belag;     ///< The covering resistance, "0.10", or with a variable, "Parkett= 0.10".
+    int daemmCode = 0;
+    CString belag; ///< The covering resistance, "0.10", or with a variable, "Parkett= 0.10".
     double temperaturHeizen = 0;
     double temperaturKuehlen = 0;
 

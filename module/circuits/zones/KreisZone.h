@@ -32,6 +32,8 @@ class CKreisZone : public CProElement
 public:
     /// The ordering key of zones that belong to no circuit of the plant.
     static constexpr int kSortiertZuletzt = 999999999;
+    /// The least that the supply or the return part of a zone is given, in m.
+    static constexpr double kKleinsterRohrAnteil = 0.01;
 
     CKreisZone();
 

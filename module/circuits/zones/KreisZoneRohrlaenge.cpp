@@ -7,9 +7,6 @@
 
 namespace {
 
-/// The least that the supply or the return part of a zone is given, in m.
-constexpr double kKleinsterAnteil = 0.01;
-
 /// The dimension, in mm, along which a feed line runs; null for a zone that is given by its area.
 double* laufLaenge(CKreisZone& zone)
 {
@@ -72,7 +69,7 @@ double vorlaufAnteil(const CKreisZone& zone)
     const CBauteilElementFHK* bauteil = zone.getBauteilElement();
     if (bauteil && bauteil->getVerlegeArt() == VerlegeArt::Module)
         return std::max(zone.rohrlaenge - kRuecklaufImModul, 0.0);
-    return std::min(std::max(zone.laenge / 1000, kKleinsterAnteil), zone.rohrlaenge);
+    return std::min(std::max(zone.laenge / 1000, CKreisZone::kKleinsterRohrAnteil), zone.rohrlaenge);
 }
 
 void berechneLaengeAusRaster(CKreisZone& zone)
@@ -87,9 +84,9 @@ void berechneLaengeAusRaster(CKreisZone& zone)
     if (!partner) {
         zone.rohrlaengeAnteil = zone.rohrlaenge;
     } else if (zone.rohrlaengeFest) {
-        partner->rohrlaengeAnteil = std::max(zone.rohrlaenge - zone.rohrlaengeAnteil, kKleinsterAnteil);
+        partner->rohrlaengeAnteil = std::max(zone.rohrlaenge - zone.rohrlaengeAnteil, CKreisZone::kKleinsterRohrAnteil);
     } else if (partner->rohrlaengeFest) {
-        zone.rohrlaengeAnteil = std::max(zone.rohrlaenge - partner->rohrlaengeAnteil, kKleinsterAnteil);
+        zone.rohrlaengeAnteil = std::max(zone.rohrlaenge - partner->rohrlaengeAnteil, CKreisZone::kKleinsterRohrAnteil);
     } else {
         zone.rohrlaengeAnteil = vorlaufAnteil(zone);
         partner->rohrlaengeAnteil = zone.rohrlaenge - zone.rohrlaengeAnteil;

@@ -85,6 +85,9 @@ void CGeholteKreise::setzeRing(CKreisZone& zone, const CNode& kreis) const
 void CGeholteKreise::setzeVerlegung(CKreisZone& zone, const CNode& kreis) const
 {
     zone.verlegemuster = static_cast<enVerlegemuster>(kreis.GetIntLeafValue("SysKey", SystemKeyWert::Verlegemuster));
+    // With a raster entry it would be filled with pipe.
+    if (zone.kreisTyp == KreisTyp::Blindflaeche)
+        return;
     zone.systemIndex = m_bauteil.findRasterZuAbstand(kreis.GetDblLeafValue("SysKey", SystemKeyWert::Verlegeabstand));
     zone.abstandFest = true;
 }

@@ -27,11 +27,12 @@ std::unique_ptr<CNode> frageZeichnungAb()
 void uebernehme(const CNode& antwort, QStringList& cadMeldungen)
 {
     antwort.OutputDebugStringW();
+    const QSet<CString> raeume = cadRaumKeys(antwort);
     CKreisZonenUebernahme zonen;
     for (const auto& objekt : antwort.GetChildren()) {
         const CString& art = objekt->GetName();
         if (art == u"room")
-            cadRaumUebernehmen(*objekt);
+            cadRaumUebernehmen(*objekt, raeume);
         else if (art == u"manifold")
             cadVerteilerUebernehmen(*objekt);
         else if (art == u"isoArea")

@@ -74,7 +74,7 @@ void cadRaumDatenSetzen(Raum& raum, const CNode& node)
     raum.saveCADKey(raum.getCurrentCADKey());
 }
 
-CProElement& cadRaumAnlegen(const CNode& node)
+CProElement& cadRaumAnlegen(const CNode& node, const QSet<CString>& gezeichneteRaeume)
 {
     CProElement& wohnung = wohnungAus(node);
     const int nummer = toInt(raumNummerText(node));
@@ -82,7 +82,9 @@ CProElement& cadRaumAnlegen(const CNode& node)
 
     const std::vector<CProElement*> raeume = wohnung.children(ElementTyp::Raum);
     const auto gleicher = std::ranges::find_if(raeume, [&](const CProElement* raum) {
-        return nummer > 0 && raum->nummer == nummer && raum->getName() == name;
+        // "1.01 Büro" and "1.02 Büro" have the same number and name, and are two rooms all the same.
+        return nummer > 0 && raum->nummer == nummer && raum->getName() == name &&
+               !gezeichneteRaeume.contains(getElementCADKey(raum, CadSlot::Raum));
     });
     CProElement& raum = gleicher != raeume.end() ? **gleicher : legeAn(wohnung, ElementTyp::Raum, nummer, name);
     if (const CString key = node.GetStrLeafValue("elementId"); !key.isEmpty())
@@ -159,10 +161,21 @@ CProElement& cadWohnungSuchenOderAnlegen(const CString& apartmentName, int apart
     return *wohnung;
 }
 
-bool cadRaumUebernehmen(const CNode& node)
+QSet<CString> cadRaumKeys(const CNode& antwort)
+{
+    QSet<CString> keys;
+    for (const auto& objekt : antwort.GetChildren()) {
+        if (objekt->GetName() == u"room")
+            keys.insert(objekt->GetStrLeafValue("elementId"));
+    }
+    keys.remove({});
+    return keys;
+}
+
+bool cadRaumUebernehmen(const CNode& node, const QSet<CString>& gezeichneteRaeume)
 {
     CProElement* element = findElementByCADKey(node.GetStrLeafValue("elementId"), CadSlot::Raum);
-    Raum* raum = elementCast<Raum>(element ? element : &cadRaumAnlegen(node));
+    Raum* raum = elementCast<Raum>(element ? element : &cadRaumAnlegen(node, gezeichneteRaeume));
     if (raum)
         cadRaumDatenSetzen(*raum, node);
     return raum != nullptr;

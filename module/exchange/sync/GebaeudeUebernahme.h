@@ -4,12 +4,17 @@
 
 #include "pendrix/Text.h"
 
+#include <QSet>
+
 class CNode;
 class CProElement;
 class Raum;
 
-/// Updates the room with the node's key, or creates it. False when the key belongs to another kind of element.
-bool cadRaumUebernehmen(const CNode& node);
+/// The keys of the rooms in the answer.
+QSet<CString> cadRaumKeys(const CNode& antwort);
+/// Updates the room with the node's key. Without one, a room of the same number and name that is none of the drawn
+/// rooms gets the key, or a new one. False when the key belongs to another kind of element.
+bool cadRaumUebernehmen(const CNode& node, const QSet<CString>& gezeichneteRaeume);
 /// Creates the manifold with the node's key when the project does not have it; an existing one stays as it is.
 bool cadVerteilerUebernehmen(const CNode& node);
 

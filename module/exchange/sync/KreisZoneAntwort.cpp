@@ -22,15 +22,14 @@ void leseAnbindung(CKreisZone& zone, const CLeaf& anbindung)
 {
     const CString key = anbindung.GetStrValue(1);
     CProElement* ziel = key == u"FREE" ? nullptr : findElementByCADKey(key);
-    if (!ziel)
+    if (!ziel || zone.kreisTyp == KreisTyp::Blindflaeche)
         return;
     if (ziel->getTyp() == ElementTyp::Verteiler) {
         if (!zone.getReferenz() || !zone.getReferenz()->isBelow(ziel))
             zone.anbinden(ziel);
         setzeAnschlussNummer(zone.getKreisEingang(), anbindung.GetIntValue(2));
-    } else if (const CProElement* davor = ziel->getVerknuepftesElement(ElementTyp::RefKreisZone)) {
-        if (!davor->hatKind(zone.getReferenz()))
-            zone.anbinden(ziel);
+    } else if (ziel->getVerknuepftesElement(ElementTyp::RefKreisZone) && !haengtDirektHinter(zone, *ziel)) {
+        zone.anbinden(ziel);
     }
 }
 

@@ -52,6 +52,13 @@ Rohrlaengen rohrlaengen(const CKreisZone& zone, const Rohrlaengen& gezeichnet)
     return {anteil, gesamt - anteil};
 }
 
+/// The design asks no output of a zone whose pipe lies wholly in its partner.
+Rohrlaengen mitEigenemAnteil(const Rohrlaengen& laengen)
+{
+    const double fehlt = std::min(std::max(CKreisZone::kKleinsterRohrAnteil - laengen.zone, 0.0), laengen.partner);
+    return {laengen.zone + fehlt, laengen.partner - fehlt};
+}
+
 void setzeRohrlaenge(CKreisZone& teil, double anteil, double gesamt)
 {
     teil.rohrlaenge = gesamt;
@@ -59,20 +66,29 @@ void setzeRohrlaenge(CKreisZone& teil, double anteil, double gesamt)
     teil.rohrlaengeFest = true;
 }
 
-void setzeVerlegung(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CNode& node)
+void setzeRohr(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CNode& node)
 {
-    zone.verlegemuster = static_cast<enVerlegemuster>(node.GetIntLeafValue("pipeLayout"));
     zone.systemIndex = bauteil.findRasterZuAbstand(node.GetDblLeafValue("pipeSpacing"));
     zone.abstandFest = true;
-    zone.flaeche = mass(node, "area");
-    zone.flaecheFest = true;
-    uebernehmeModul(zone, bauteil, node.GetStrLeafValue("systemKey"));
 
-    const Rohrlaengen laengen = rohrlaengen(zone, {mass(node, "pipeLen1"), mass(node, "pipeLen2")});
+    Rohrlaengen laengen = rohrlaengen(zone, {mass(node, "pipeLen1"), mass(node, "pipeLen2")});
+    if (zone.istHeizzone())
+        laengen = mitEigenemAnteil(laengen);
     CKreisZone& partner = zone.erzeugePartner();
     partner.systemIndex = zone.systemIndex;
     setzeRohrlaenge(zone, laengen.zone, laengen.gesamt());
     setzeRohrlaenge(partner, laengen.partner, laengen.gesamt());
+}
+
+void setzeVerlegung(CKreisZone& zone, const CBauteilElementFHK& bauteil, const CNode& node)
+{
+    zone.verlegemuster = static_cast<enVerlegemuster>(node.GetIntLeafValue("pipeLayout"));
+    zone.flaeche = mass(node, "area");
+    zone.flaecheFest = true;
+    uebernehmeModul(zone, bauteil, node.GetStrLeafValue("systemKey"));
+    // The raster entry nearest to a blind area's spacing of 0 would fill it with pipe.
+    if (zone.kreisTyp != KreisTyp::Blindflaeche)
+        setzeRohr(zone, bauteil, node);
     zone.berechneRohrlaenge();
 }
 
@@ -119,7 +135,7 @@ void CKreisZonenUebernahme::cadKreisZoneDatenSetzen(CKreisZone& zone, const CNod
 bool CKreisZonenUebernahme::verbinde(CKreisZone& zone, const CNode& node)
 {
     CProElement* ziel = findElementByCADKey(node.GetStrLeafValue("conElementId"));
-    if (!ziel || ziel == &zone)
+    if (!ziel || ziel == &zone || zone.kreisTyp == KreisTyp::Blindflaeche)
         return false;
     if (ziel->getTyp() == ElementTyp::Verteiler)
         verbindeMitVerteiler(zone, *ziel, node.GetIntLeafValue("conAnsNr"));
@@ -148,10 +164,14 @@ void CKreisZonenUebernahme::verbindeMitVerteiler(CKreisZone& zone, CProElement& 
 
 void CKreisZonenUebernahme::verbindeHinter(CKreisZone& zone, CProElement& ziel)
 {
+    // Circuits that the project has side by side behind one feed line must not end up in series.
+    if (haengtDirektHinter(zone, ziel)) {
+        cadAnschlussKetten.try_emplace(&ziel, &zone);
+        return;
+    }
     const auto kette = cadAnschlussKetten.find(&ziel);
     CProElement* davor = kette == cadAnschlussKetten.end() ? &ziel : kette->second;
-    const CProElement* referenz = davor->getVerknuepftesElement(ElementTyp::RefKreisZone);
-    if (!referenz || !referenz->hatKind(zone.getReferenz()))
+    if (!haengtDirektHinter(zone, *davor))
         zone.anbinden(davor);
     cadAnschlussKetten[davor] = &zone;
 }

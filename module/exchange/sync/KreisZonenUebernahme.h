@@ -19,7 +19,7 @@ public:
 
 private:
     void cadKreisZoneDatenSetzen(CKreisZone& zone, const CNode& node, bool neu);
-    /// False when the node names nothing that a zone can be connected to.
+    /// False when the node names nothing that a zone can be connected to, and for a blind area.
     bool verbinde(CKreisZone& zone, const CNode& node);
     void verbindeMitVerteiler(CKreisZone& zone, CProElement& verteiler, int anschlussNummer);
     void verbindeHinter(CKreisZone& zone, CProElement& ziel);

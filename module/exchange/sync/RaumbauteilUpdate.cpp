@@ -11,14 +11,11 @@
 #include "model/ElexFKHRaum.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/KatalogSpalten.h"
 #include "model/catalogue/Flaechenanteile.h"
 #include "ombrell/Katalog.h"
 
 namespace {
-
-// Columns of a record in the tables below "Verlegeplatten"
-constexpr int kSpalteArtikel = 4;
-constexpr int kSpalteNachFlaeche = 5;
 
 constexpr double kQuadratmillimeterProQuadratmeter = 1e6;
 
@@ -29,10 +26,10 @@ void addPlatte(CMatArtikelListe& liste, const CBauteilElementFHK& bauteil, const
     const CMatTable* platten =
         bauteil.getTabelle("Verlegeplatten." + tavStrUtil::GetSubStr(key, SystemKeyWert::Tabelle, u':'));
     const MatZeile platte = matRow(platten, matFindRecord(tavStrUtil::GetSubStr(key, SystemKeyWert::Datensatz, u':')));
-    const MatRecord artikel = platte.verweis(kSpalteArtikel);
+    const MatRecord artikel = platte.verweis(VerlegeplattenSpalte::Artikel);
     if (!artikel)
         return;
-    const bool nachFlaeche = platte.ganzzahl(kSpalteNachFlaeche).value_or(0) != 0;
+    const bool nachFlaeche = platte.ganzzahl(VerlegeplattenSpalte::NachFlaeche).value_or(0) != 0;
     const double menge =
         nachFlaeche ? leaf.GetDblValue(3) / kQuadratmillimeterProQuadratmeter : roundToDecimals(leaf.GetDblValue(2), 0);
     liste.addMenge(static_cast<float>(menge), artikel, AnteilEinheit::BedecktFlaeche);

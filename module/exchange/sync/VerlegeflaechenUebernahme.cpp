@@ -22,9 +22,6 @@
 
 namespace {
 
-/// The insulation code of a system key is case × 100 + option.
-constexpr int kDaemmCodeFaktor = 100;
-
 /// The covering of a system key: "0.10", or with the name of a project variable "Fliese 2= 0.05".
 struct Belag
 {
@@ -85,13 +82,13 @@ void setzeSystem(CElexFKHRaumbauteil& flaeche, const CBauteilElementFHK& bauteil
     flaeche.setBauteilElementId(bauteil.getId());
     FhkSystem system;
     FhkVerlegeflaeche werte{
-        .daemmCode = flaeche.daemmFall * kDaemmCodeFaktor + flaeche.daemmOption,
+        .daemmCode = flaeche.daemmFall * kDaemmCodeJeFall + flaeche.daemmOption,
         .belag = "0.10",
         .temperaturHeizen = flaeche.getTemperaturGegenseite(false),
         .temperaturKuehlen = flaeche.getTemperaturGegenseite(true),
     };
     if (tavFhkQdsSysUtil::setFromFhkSystemKeyForVerlegeflaeche(key, system, werte)) {
-        flaeche.setDaemmung(werte.daemmCode / kDaemmCodeFaktor, werte.daemmCode % kDaemmCodeFaktor);
+        flaeche.setDaemmung(werte.daemmCode / kDaemmCodeJeFall, werte.daemmCode % kDaemmCodeJeFall);
         setzeGegenseite(flaeche, werte.temperaturHeizen, false);
         setzeGegenseite(flaeche, werte.temperaturKuehlen, true);
         setzeBelag(flaeche, leseBelag(werte.belag));

@@ -52,3 +52,9 @@ bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler)
     return eingang && eingang->isChildOf(&verteiler) && eingang->getChildCount() == 1 &&
            eingang->hatKind(zone.getReferenz());
 }
+
+bool haengtDirektHinter(const CKreisZone& zone, const CProElement& andereZone)
+{
+    const CProElement* referenz = andereZone.getVerknuepftesElement(ElementTyp::RefKreisZone);
+    return referenz && referenz->hatKind(zone.getReferenz());
+}

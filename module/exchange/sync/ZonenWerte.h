@@ -23,3 +23,6 @@ void setzeAnschlussNummer(CKreisEingang* eingang, int nummer);
 
 /// Whether the zone has a connection of the manifold to itself, apart from the zones behind it.
 bool hatEigenenAnschluss(const CKreisZone& zone, const CProElement& verteiler);
+
+/// Whether the zone follows the other one in a circuit, with no zone between them.
+bool haengtDirektHinter(const CKreisZone& zone, const CProElement& andereZone);

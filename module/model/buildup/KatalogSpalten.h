@@ -84,6 +84,12 @@ inline int widerstand(const CMatTable* tabelle)
 }
 } // namespace DaemmSpalte
 
+/// A sub-table of "Verlegeplatten".
+namespace VerlegeplattenSpalte {
+inline constexpr int Artikel = 4;
+inline constexpr int NachFlaeche = 5;
+} // namespace VerlegeplattenSpalte
+
 /// A sub-table of "Modulabmessungen"; sizes in mm.
 namespace ModulSpalte {
 inline constexpr int Laenge = 0;

@@ -1,7 +1,9 @@
 #include "circuits/connections/KreisEingang.h"
+#include "circuits/editing/ZonenLoeschen.h"
 #include "circuits/zones/RefKreisZone.h"
 #include "exchange/sync/AbgleichAnfrage.h"
 #include "exchange/sync/CadAbgleich.h"
+#include "exchange/sync/CadUpdateFlags.h"
 #include "koravel/Host.h"
 #include "koravel/ProjektDatei.h"
 #include "koravel/elements/RaumBauteil.h"
@@ -158,6 +160,19 @@ TEST_F(Synchronisation, ZonesAtOneOutletFormOneCircuitWhateverTheOrderOfTheDrawi
     EXPECT_NE(zone("44")->getKreisEingang(), nullptr);
 }
 
+TEST_F(Synchronisation, CircuitsSideBySideBehindAFeedLineStaySo)
+{
+    synchronise();
+    zone("45")->anbinden(zone("43"));
+    drawn("45").values["conElementId"] = "43";
+    drawn("46").values["conElementId"] = "43";
+    synchronise();
+
+    EXPECT_EQ(supplyOf(zone("44")), "43 20/3");
+    EXPECT_EQ(supplyOf(zone("45")), "43 20/3");
+    EXPECT_EQ(supplyOf(zone("46")), "44 43 20/3") << "one that is new there joins the first";
+}
+
 TEST_F(Synchronisation, PipeLengthsAreDrawnOrComputedAndSharedAsDrawn)
 {
     struct Case
@@ -172,7 +187,8 @@ TEST_F(Synchronisation, PipeLengthsAreDrawnOrComputedAndSharedAsDrawn)
         {true, "A", 40, 45, 40, 45},
         {true, "A", 2, 1, 200.0 / 3, 100.0 / 3},
         {false, "A", 40, 45, 100 * 40.0 / 85, 100 * 45.0 / 85},
-        {false, "A", 0, 0, 0, 100},
+        {false, "A", 0, 0, 0.01, 99.99},
+        {true, "A", 0, 85, 0.01, 84.99},
         {false, "Z", 50, 45, 50, 45},
     };
     for (const Case& c : kCases) {
@@ -185,6 +201,61 @@ TEST_F(Synchronisation, PipeLengthsAreDrawnOrComputedAndSharedAsDrawn)
         EXPECT_NEAR(zone(pipe.handle)->rohrlaengeAnteil, c.own, 1e-9);
         EXPECT_NEAR(zone(pipe.handle)->partner->rohrlaengeAnteil, c.partner, 1e-9);
     }
+}
+
+TEST_F(Synchronisation, AZoneWithoutADrawnPipeStillCoversItsLoad)
+{
+    drawn("48").values.remove("pipeLen1");
+    importAndCalculate();
+    EXPECT_NEAR(zone("48")->getGerundeteLeistung(false), 500, 5);
+}
+
+TEST_F(Synchronisation, AChangedSpacingHoldsWithDrawnLengthsToo)
+{
+    CElexFKHProjekt::aktuell()->cadGezeichneteRohrlaengen = true;
+    synchronise();
+    EXPECT_EQ(zone("42")->rohrlaenge, 97);
+    zone("42")->systemIndex = area("30")->getBauteilElement()->findRasterZuAbstand(200);
+    synchronise();
+
+    EXPECT_EQ(zone("42")->getSystemDaten().verlegeabstand, 200);
+    EXPECT_EQ(zone("42")->rohrlaenge, 75);
+}
+
+TEST_F(Synchronisation, ABlindAreaGetsNeitherPipeNorConnection)
+{
+    synchronise();
+    ASSERT_TRUE(aendereKreisTyp(zone("45"), KreisTyp::Blindflaeche));
+    synchronise();
+    area("32")->cadAktualisieren({zone("45")}, false, CadUpdateFlags::Alle);
+
+    for (const char* handle : {"47", "45"}) {
+        EXPECT_EQ(zone(handle)->rohrlaenge, 0) << handle;
+        EXPECT_EQ(zone(handle)->getReferenz(), nullptr) << handle;
+    }
+}
+
+TEST_F(Synchronisation, DrawnRoomsStayApartThoughNumberAndNameAgree)
+{
+    const auto drawOffice = [this](const char* number) {
+        DrawingObject& object = cad->drawing().add(ObjectType::Room);
+        object.values = {{"roomNumber", number}, {"roomName", "Büro"}};
+        return object.handle;
+    };
+    const CString first = drawOffice("7.01");
+    const CString second = drawOffice("7.02");
+    synchronise();
+    ASSERT_NE(room(first), nullptr);
+    EXPECT_EQ(room(first)->getBezeichnung(), "7.01");
+    EXPECT_EQ(room(second)->getBezeichnung(), "7.02");
+
+    // A room that is drawn anew is recognised, though.
+    Raum* office = room(second);
+    office->createChild<RaumBauteil>();
+    cad->drawing().erase(second);
+    const CString anew = drawOffice("7.02");
+    synchronise();
+    EXPECT_EQ(room(anew), office);
 }
 
 TEST_F(Synchronisation, AModuleSetsTheAreaFactorOnlyWhenItIsKnown)

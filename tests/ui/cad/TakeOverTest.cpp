@@ -74,6 +74,9 @@ TEST_F(TakeOver, TheCloserOfTwoSpacingsMakesEdgeZones)
         EXPECT_EQ(zone("46")->kreisTyp, each.kind) << each.otherKind;
         EXPECT_EQ(zone("47")->kreisTyp, each.kindOfOther) << each.otherKind;
         EXPECT_TRUE(std::isfinite(zone("47")->rohrlaenge)) << "its drawn length is 0";
+        if (each.kindOfOther == KreisTyp::Blindflaeche) {
+            EXPECT_EQ(zone("47")->rohrlaenge, 0);
+        }
         destroyElement(area("33")->owner);
     }
 }
