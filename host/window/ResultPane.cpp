@@ -34,13 +34,15 @@ CString table(QStringList lines, bool withHeading)
 {
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
-    // Plain key figures, which have no units, have no heading either, and their empty lines keep both lists in step.
+    // Plain key figures, which have no units, have no heading either.
     const bool keyFigures = lines.filter(" $").isEmpty() && lines.filter("\t").size() > 1;
+    // Their empty lines keep both lists in step, as do those of a list that begins with one.
+    const bool inStep = keyFigures || lines.value(0).isEmpty();
     CString rows;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // Stripes lead the eye from a label to its distant value.
         const bool striped = index % 2 == 1 && lines[index].contains(u'\t');
-        const CString content = keyFigures && lines[index].isEmpty()
+        const CString content = inStep && lines[index].isEmpty()
                                     ? "<td>&nbsp;</td>"
                                     : cells(lines[index], withHeading && !keyFigures && index == 0);
         rows += (striped ? "<tr bgcolor='#f1f4f7'>" : "<tr>") + content + "</tr>";

@@ -179,6 +179,8 @@ private:
             strecke.rohr = m_tichelmann.findeRohr(m_tichelmann.durchgehendeDimensionId);
             strecke.rohrGewaehlt = false;
         } else if (m_massgebend && !(strecke.rohrGewaehlt && strecke.rohr)) {
+            // The user's pipe may have gone with its pipe system; the one chosen here must not count as theirs.
+            strecke.rohrGewaehlt = false;
             waehleRohr(strecke, temperatur);
         }
 

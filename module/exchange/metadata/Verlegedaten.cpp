@@ -33,7 +33,8 @@ AufbauHoehen getAufbauHoehen(const CKreisZone& zone)
     const CElexFKHRaumbauteil& flaeche = *zone.getRaumbauteilDaten();
     const double daemmung = bauteil->getSchichtaufbauWertA(flaeche.daemmFall, flaeche.daemmOption);
     const double rohrschicht = bauteil->getSchichtaufbauWertB(flaeche.daemmFall, flaeche.daemmOption);
-    return {daemmung, rohrschicht, daemmung + rohrschicht - bauteil->aufbau.ueberdeckung.dicke};
+    const double ueberdeckung = bauteil->getUeberdeckung(flaeche.daemmFall, flaeche.daemmOption).dicke;
+    return {daemmung, rohrschicht, daemmung + rohrschicht - ueberdeckung};
 }
 
 bool istModulSystem(const CKreisZone& zone)

@@ -143,9 +143,12 @@ void CPageSchichtBauteil::zeigeDaemmung(const CBauteilElementFHK& bauteil)
 void CPageSchichtBauteil::refreshLayers()
 {
     CBauteilElementFHK& bauteil = *getBauteil();
-    // Another screed has other additives.
-    if (bauteil.getEstrichZusatzTabelle() != m_estrichTabelle)
+    // Another screed has other additives, and other limits for the flow temperature.
+    if (bauteil.getEstrichZusatzTabelle() != m_estrichTabelle) {
         bauteil.estrichZusatz = {};
+        if (const CHtSchicht* estrich = bauteil.schichtaufbau->findSchicht(SchichtArt::Estrich))
+            bauteil.uebernimmVorlaufGrenzen(*estrich);
+    }
 
     bauteil.daemmung.berechneOptionen(bauteil);
     bauteil.loadSystemDaten();

@@ -3,6 +3,7 @@
 #include "koravel/Baustoff.h"
 #include "koravel/views/BauteilView.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/KatalogSpalten.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
@@ -16,6 +17,8 @@ constexpr double kBezugsAbstand = 200;
 
 constexpr double kMinMass = 0.001;
 constexpr double kMaxMass = 10;
+/// Half of the last digit that thicknesses and heights are shown with.
+constexpr double kRundung = 5e-5;
 
 bool weiseZurueck(const CString& bereich)
 {
@@ -26,6 +29,12 @@ bool weiseZurueck(const CString& bereich)
 bool pruefe(double wert, double von, double bis)
 {
     return (wert >= von && wert <= bis) || weiseZurueck(Format("(%g...%g)", von, bis));
+}
+
+/// For a range that belongs to the layer, whose ends may have more digits than are shown.
+bool pruefeGerundet(double wert, double von, double bis)
+{
+    return (wert > von - kRundung && wert < bis + kRundung) || weiseZurueck(Format("(%.3f...%.3f) !", von, bis));
 }
 
 /// The catalogue answers with the key where a record has no text.
@@ -64,7 +73,7 @@ Zelle zeigeTyp(const Zeile& z)
 
 bool setzeTyp(const Zeile& z, const CellValue& wert)
 {
-    return CBauteilView::setLayerType(z.schicht, wert.text());
+    return z.seite.setLayerType(z.schicht, wert.text());
 }
 
 Zelle zeigeBaustoff(const Zeile& z)
@@ -96,6 +105,20 @@ Zelle zeigeName(const Zeile& z)
     return Zelle(texte.join('|')).editierbar(frei);
 }
 
+/// A new build-up is named after its pipe, and the printed lists must not go on naming the former one.
+void wechsleRohr(CBauteilElementFHK& bauteil, MatRecord rohr)
+{
+    const auto rohrName = [&](MatRecord record) {
+        return matRow(bauteil.getTabelle("Rohrdaten"), record).text(RohrSpalte::Name).value_or(CString());
+    };
+    const CString name = bauteil.getName();
+    if (const CString bisher = rohrName(bauteil.rohr.record); !bisher.isEmpty() && name.endsWith(bisher)) {
+        bauteil.setBezeichnung(name.chopped(bisher.size()) + rohrName(rohr));
+        bauteil.notifyChanged();
+    }
+    bauteil.loadRohrdaten(rohr, false);
+}
+
 bool setzeName(const Zeile& z, const CellValue& wert)
 {
     CHtSchicht& schicht = z.schicht;
@@ -103,7 +126,7 @@ bool setzeName(const Zeile& z, const CellValue& wert)
         schicht.name = wert.text();
     } else if (schicht.waehleAlternative(wert.text(), 0, schicht.getDicke())) {
         if (schicht.art == SchichtArt::Rohr && schicht.baustoff)
-            z.bauteil.loadRohrdaten(schicht.baustoff, false);
+            wechsleRohr(z.bauteil, schicht.baustoff);
         else if (schicht.art == SchichtArt::Estrich)
             z.bauteil.uebernimmVorlaufGrenzen(schicht);
     }
@@ -117,15 +140,9 @@ Zelle zeigeDicke(const Zeile& z)
 
 bool setzeDicke(const Zeile& z, const CellValue& wert)
 {
-    // Half of the last digit shown.
-    constexpr double kRundung = 5e-5;
     const double dicke = wert.number();
-    const double von = z.schicht.minDicke;
-    const double bis = z.schicht.maxDicke;
-
-    const bool zulaessig = von == 0 ? pruefe(dicke, kMinMass, kMaxMass)
-                                    : (dicke > von - kRundung && dicke < bis + kRundung) ||
-                                          weiseZurueck(Format("(%.3f...%.3f) !", von, bis));
+    const bool zulaessig = z.schicht.minDicke == 0 ? pruefe(dicke, kMinMass, kMaxMass)
+                                                   : pruefeGerundet(dicke, z.schicht.minDicke, z.schicht.maxDicke);
     return zulaessig && z.schicht.setDicke(dicke);
 }
 
@@ -175,6 +192,10 @@ Zelle zeigeHoehenlage(const Zeile& z)
 
 bool setzeHoehenlage(const Zeile& z, const CellValue& wert)
 {
+    // Outside its layer a pipe would get a negative resistance on one side. Only a lamella holds it from outside.
+    const CHtSchicht& halter = *z.schicht.getParent();
+    if (halter.art != SchichtArt::Lamelle && !pruefeGerundet(wert.number(), 0, halter.dicke - z.schicht.dicke))
+        return false;
     z.schicht.hoehenlage = wert.number();
     return true;
 }

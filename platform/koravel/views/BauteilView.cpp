@@ -20,6 +20,12 @@ bool istLoeschbar(const CHtSchicht* schicht)
     return schicht && !schicht->istFest();
 }
 
+/// A covering counts as the component's own only while it is the first layer.
+bool istOberflaeche(const CHtSchicht& schicht)
+{
+    return schicht.art == SchichtArt::Belag || (schicht.flags & SchichtFlag::Oberflaeche);
+}
+
 /// A layer that holds pipes stays whole.
 bool istTeilbar(const CHtSchicht* schicht)
 {
@@ -91,33 +97,34 @@ form::Item form::schichtBild()
 std::span<const CBauteilView::SchichtBefehl> CBauteilView::befehle()
 {
     using View = CBauteilView;
+    using Ziel = std::optional<CHtSchicht*>;
     static const SchichtBefehl alle[] = {
         {SchichtControl::Neu, "Neue Schicht",
          [](const View& view, const CHtSchicht*) { return view.getSchichtBauteil() != nullptr; },
-         [](View& view, CHtSchicht* schicht) { return view.neueSchicht(schicht); }},
+         [](View& view, CHtSchicht* schicht) -> Ziel { return view.neueSchicht(schicht); }},
         {SchichtControl::NachOben, "Nach oben",
          [](const View& view, const CHtSchicht* schicht) { return view.getNachbar(schicht, -1) != nullptr; },
-         [](View& view, CHtSchicht* schicht) { return view.verschiebe(*schicht, -1); }},
+         [](View& view, CHtSchicht* schicht) -> Ziel { return view.verschiebe(*schicht, -1); }},
         {SchichtControl::NachUnten, "Nach unten",
          [](const View& view, const CHtSchicht* schicht) { return view.getNachbar(schicht, 1) != nullptr; },
-         [](View& view, CHtSchicht* schicht) { return view.verschiebe(*schicht, 1); }},
+         [](View& view, CHtSchicht* schicht) -> Ziel { return view.verschiebe(*schicht, 1); }},
         {SchichtControl::Unterteilen, "Teilen/Vereinen",
          [](const View&, const CHtSchicht* schicht) { return istTeilbar(schicht); },
-         [](View&, CHtSchicht* schicht) {
-             setLayerType(*schicht, TranslateText(schicht->istUnterteilt() ? kEinfach : kZusammengesetzt));
+         [](View& view, CHtSchicht* schicht) -> Ziel {
+             view.setLayerType(*schicht, TranslateText(schicht->istUnterteilt() ? kEinfach : kZusammengesetzt));
              return schicht;
          }},
         {SchichtControl::AlsBaustoff, "Als Baustoff anlegen",
          [](const View&, const CHtSchicht* schicht) {
              return schicht && istBaustoffWaehlbar(*schicht) && !schicht->baustoff && !schicht->getBaustoffElement();
          },
-         [](View& view, CHtSchicht* schicht) {
+         [](View& view, CHtSchicht* schicht) -> Ziel {
              uebernimmAlsBaustoff(*schicht, view.getSchichtBauteil()->getWaermestromRichtung());
              return schicht;
          }},
         {SchichtControl::Loeschen, "Löschen",
          [](const View&, const CHtSchicht* schicht) { return istLoeschbar(schicht); },
-         [](View&, CHtSchicht* schicht) { return loesche(*schicht) ? nullptr : schicht; }},
+         [](View&, CHtSchicht* schicht) -> Ziel { return loesche(*schicht) ? Ziel(nullptr) : std::nullopt; }},
     };
     return alle;
 }
@@ -184,10 +191,12 @@ void CBauteilView::fuehreAus(const SchichtBefehl& befehl, CHtSchicht* schicht)
 {
     if (!befehl.moeglich(*this, schicht))
         return;
-    const CHtSchicht* ziel = befehl.ausfuehren(*this, schicht);
+    const std::optional<CHtSchicht*> ziel = befehl.ausfuehren(*this, schicht);
+    if (!ziel)
+        return;
     refreshLayers();
-    if (ziel)
-        m_grid.SelectRow(getSchichtBauteil()->getSchichtZeile(ziel, getAktDaemmFall(), getAktDaemmOption()));
+    if (*ziel)
+        m_grid.SelectRow(getSchichtBauteil()->getSchichtZeile(*ziel, getAktDaemmFall(), getAktDaemmOption()));
 }
 
 void CBauteilView::OnGridRightClick(ZestorGridNotify& klick)
@@ -223,13 +232,14 @@ void CBauteilView::OnGridDeleteRows(ZestorGridNotify& zeilen)
 CHtSchicht* CBauteilView::getNachbar(const CHtSchicht* schicht, int schritt) const
 {
     // The order of the insulation layers is what numbers their options.
-    if (!schicht || schicht->istFest() || schicht->istEinbauteil() || schicht->daemmFall != 0)
+    if (!schicht || schicht->istFest() || schicht->istEinbauteil() || schicht->daemmFall != 0 ||
+        istOberflaeche(*schicht))
         return nullptr;
     const bool umgekehrt = getSchichtBauteil()->umgekehrt && schicht->getEbene() == 1;
     const std::vector<CHtSchicht*> liste =
         schicht->getParent()->getSchichten(getAktDaemmFall(), getAktDaemmOption(), umgekehrt);
     const auto platz = std::ranges::find(liste, schicht) - liste.begin() + schritt;
-    return platz >= 0 && platz < std::ssize(liste) ? liste[platz] : nullptr;
+    return platz >= 0 && platz < std::ssize(liste) && !istOberflaeche(*liste[platz]) ? liste[platz] : nullptr;
 }
 
 CHtSchicht* CBauteilView::verschiebe(CHtSchicht& schicht, int schritt)
@@ -256,7 +266,7 @@ CString CBauteilView::getLayerType(const CHtSchicht& schicht)
     return TranslateText(schicht.istUnterteilt() ? kZusammengesetzt : kEinfach);
 }
 
-bool CBauteilView::setLayerType(CHtSchicht& schicht, const CString& text)
+bool CBauteilView::setLayerType(CHtSchicht& schicht, const CString& text) const
 {
     const auto meint = [&](const char* typ) { return TranslateText(typ).startsWith(text, Qt::CaseInsensitive); };
     if (text.isEmpty() || !istTeilbar(&schicht))
@@ -266,7 +276,7 @@ bool CBauteilView::setLayerType(CHtSchicht& schicht, const CString& text)
     else if (!meint(kZusammengesetzt))
         return false;
     else if (!schicht.istUnterteilt())
-        unterteile(schicht, Waermestrom::Waagerecht);
+        unterteile(schicht, getSchichtBauteil()->getWaermestromRichtung());
     return true;
 }
 
@@ -278,9 +288,11 @@ bool CBauteilView::istBaustoffWaehlbar(const CHtSchicht& schicht)
 bool CBauteilView::setLayerMaterialNumber(CHtSchicht& schicht, const CString& nummer)
 {
     const CHtBaustoff* baustoff = istBaustoffWaehlbar(schicht) ? findBaustoffByNummer(nummer.trimmed()) : nullptr;
-    if (baustoff)
+    if (!baustoff)
+        return false;
+    if (!baustoff->katalogRecord || !schicht.waehleAlternative({}, baustoff->katalogRecord, schicht.getDicke()))
         schicht.setBaustoffElement(*baustoff);
-    return baustoff;
+    return true;
 }
 
 void CBauteilView::waehleBaustoff(CHtSchicht& schicht)

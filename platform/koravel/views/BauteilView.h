@@ -3,6 +3,7 @@
 #include "koravel/views/TavformView.h"
 #include "zestor/ZestorGrid.h"
 
+#include <optional>
 #include <span>
 
 class CBauteilElementForSchichtView;
@@ -39,8 +40,9 @@ public:
     /// "einfach" or "zusammengesetzt", translated.
     static CString getLayerType(const CHtSchicht& schicht);
     /// Divides or joins the layer for a text that begins like one of the two types. False when refused.
-    static bool setLayerType(CHtSchicht& schicht, const CString& text);
-    /// False for a number that no material has, and for a layer whose material is fixed.
+    bool setLayerType(CHtSchicht& schicht, const CString& text) const;
+    /// False for a number that no material has, and for a layer whose material is fixed. A material that is among the
+    /// layer's alternatives comes as that alternative, with its range and its limits.
     static bool setLayerMaterialNumber(CHtSchicht& schicht, const CString& nummer);
     static bool istBaustoffWaehlbar(const CHtSchicht& schicht);
     /// Lets the user choose the layer's material from those of the project.
@@ -71,8 +73,8 @@ private:
         int id;
         const char* text;
         bool (*moeglich)(const CBauteilView&, const CHtSchicht*);
-        /// Answers the layer to go to, if any.
-        CHtSchicht* (*ausfuehren)(CBauteilView&, CHtSchicht*);
+        /// Answers the layer to go to, which may be null, or nothing when it has changed nothing.
+        std::optional<CHtSchicht*> (*ausfuehren)(CBauteilView&, CHtSchicht*);
     };
     static std::span<const SchichtBefehl> befehle();
 

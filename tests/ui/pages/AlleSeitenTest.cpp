@@ -152,6 +152,8 @@ TEST_F(AlleSeitenTest, EveryPageOpensOnEveryElementOfItsTypeAndChangesNothing)
                 ASSERT_TRUE(now == results.at(name)) << name.toStdString();
         }
     }
+    trigger("calculate");
+    EXPECT_TRUE(allResults() == results) << "a page has changed an input that is not stored";
     EXPECT_EQ(makeMaterialList(), material);
     EXPECT_EQ(user.messages, QStringList());
 }

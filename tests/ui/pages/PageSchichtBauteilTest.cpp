@@ -97,6 +97,8 @@ TEST_F(PageSchichtBauteilTest, AlternativesBringTheirPipeDataLimitsAndAdditives)
     waehleAlternative(Rohr, "PE-RT-Rohr 14 x 2");
     EXPECT_EQ(system->getRohrInnendurchmesser(false), 10);
     EXPECT_EQ(grid().text(Dicke, Rohr), "0.0140");
+    EXPECT_TRUE(host.save());
+    EXPECT_EQ(system->getName(), "Tackersystem PE-RT-Rohr 14 x 2");
     EXPECT_FALSE(system->estrichZusatz.empty());
 
     const double mitZement = kennwert();
@@ -105,6 +107,51 @@ TEST_F(PageSchichtBauteilTest, AlternativesBringTheirPipeDataLimitsAndAdditives)
     EXPECT_EQ(system->maxVorlaufHeizen, 50);
     EXPECT_TRUE(system->estrichZusatz.empty());
     EXPECT_FALSE(page.isEnabled(Control::EstrichZusatzmittel));
+}
+
+TEST_F(PageSchichtBauteilTest, ScreedChosenByItsMaterialNumberBringsItsLimitToo)
+{
+    openPage();
+    const int id = system->getSchicht(Estrich, 0, 0)->alternativen.at(0).baustoffElementId;
+    grid().enter(BaustoffNr, Estrich, findElementById<CHtBaustoff>(id)->getBaustoffNummer());
+    EXPECT_EQ(system->maxVorlaufHeizen, 50);
+
+    waehleAlternative(Estrich, "Zementestrich");
+    EXPECT_EQ(system->maxVorlaufHeizen, 55);
+}
+
+TEST_F(PageSchichtBauteilTest, PipeStaysInsideItsSlab)
+{
+    constexpr int kRohrZeile = 3;
+    system = sampleSystem("BKT", "BKTDECKE", "PEX20x2", BauteilArt::Decke);
+    openPage();
+    grid().enter(Hoehenlage, kRohrZeile, "60");
+    EXPECT_TRUE(user.saw("Eingegebener Wert ist unzulässig (0.000...0.230) !"));
+    grid().enter(Hoehenlage, kRohrZeile, "0,06");
+    EXPECT_THAT(results(), Contains("Dicke Überdeckung\t  0.0700 m"));
+}
+
+TEST_F(PageSchichtBauteilTest, CoveringStaysTheFirstLayer)
+{
+    system = sampleSystem("TROCKEN", "TROCKENPARKETT", "MV16x2");
+    const FormDriver page = openPage();
+    grid().click(Bezeichnung, 0);
+    EXPECT_FALSE(page.isEnabled(SchichtControl::NachUnten));
+    page.click(SchichtControl::Neu);
+    EXPECT_FALSE(page.isEnabled(SchichtControl::NachOben));
+    EXPECT_TRUE(page.isEnabled(SchichtControl::NachUnten));
+}
+
+TEST_F(PageSchichtBauteilTest, DividedAirLayerKeepsItsResistance)
+{
+    constexpr int kHohlraum = 1;
+    system = moduleCeilingSystem();
+    const FormDriver page = openPage();
+    const double vorher = system->getDaemmOptionWert(DaemmFall::Gleichartig, 0, false);
+    grid().click(Bezeichnung, kHohlraum);
+    page.click(SchichtControl::Unterteilen);
+    EXPECT_EQ(grid().level(kHohlraum + 1), 1);
+    EXPECT_NEAR(system->getDaemmOptionWert(DaemmFall::Gleichartig, 0, false), vorher, 1e-12);
 }
 
 TEST_F(PageSchichtBauteilTest, LayersAreAddedMovedDividedAndDeleted)
@@ -150,6 +197,7 @@ TEST_F(PageSchichtBauteilTest, OptionKeepsItsLastLayer)
     page.click(SchichtControl::Loeschen);
     EXPECT_TRUE(user.saw("kann nicht gelöscht werden"));
     EXPECT_EQ(grid().rows(), 5);
+    EXPECT_FALSE(projekt()->isModified());
 }
 
 TEST_F(PageSchichtBauteilTest, NumberMustBeFreeAndTheBuildUpUnused)

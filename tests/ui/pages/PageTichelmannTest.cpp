@@ -141,10 +141,14 @@ TEST_F(PageTichelmannTest, TakesOnlyAPipeAsItsPipeSystem)
     EXPECT_FALSE(takeModified());
     EXPECT_EQ(tichelmann->rohre.size(), 3U);
 
+    grid().enter(FlowWidth, 0, "25");
+    takeModified();
     onDialog([](const FormDriver& dialog) { dialog.doubleClick(Baum, "vorgedämmt"); });
     page.click(Control::RohrsystemWaehlen);
     EXPECT_TRUE(takeModified());
     EXPECT_EQ(page.text(Control::Rohrsystem), "Verbundrohr, vorgedämmt");
+    calculate();
+    EXPECT_FALSE(grid().isUserFixed(FlowWidth, 0)) << "the fixed pipe belonged to the former system";
 }
 
 TEST_F(PageTichelmannTest, FollowsItsCircuitsAndLeadsToTheirRooms)

@@ -1,4 +1,3 @@
-#include "module/support/MaterialList.h"
 #include "ui/support/WindowTest.h"
 
 #include "HostSwitches.h"
@@ -135,14 +134,16 @@ TEST_F(MainWindowTest, ANewUserImportsCalculatesSavesAndReopens)
 
 TEST_F(MainWindowTest, LookingAroundChangesNothing)
 {
-    openExample();
-    takeDefaultArticles();
-    projekt()->setModified(false);
     const auto design = [] {
         return (summaryLines().join(u'\n').toUtf8() + materialCsv(CStListeManager::erstellen())).toStdString();
     };
+    openExample();
     const std::string before = design();
 
+    // Default articles are filled in by whoever asks first. On a fresh copy that is a page, not the material list.
+    projekt()->setModified(false);
+    openExample();
+    projekt()->setModified(false);
     for (CProElement* element : projekt()->branch()) {
         ASSERT_TRUE(select(element));
         for (const CString& title : window().pages().tabTitles())
