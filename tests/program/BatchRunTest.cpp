@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,49 @@ TEST_F(BatchRunTest, WritesTheListsAsPdfOrAsTheirDataTrees)
     EXPECT_THAT(balance.toStdString(), HasSubstr("in Summe: 167.5 m²"));
     const auto rooms = QJsonDocument::fromJson(QByteArray::fromStdString(written("json/Raumliste im Heizfall.json")));
     EXPECT_NEAR(rooms["children"][1]["children"][0]["values"]["SLFl"].toString().toDouble(), 167.5, 0.05);
+}
+
+TEST_F(BatchRunTest, BothExamplesAreDesignedWithoutComplaintAndPrintTheirLists)
+{
+    struct Example
+    {
+        CString file;
+        int lists;
+        std::vector<std::pair<CString, const char*>> printed;
+    };
+    const Example examples[] = {
+        {"einfamilienhaus.webpro", 7, {{"Gesamtbilanz Heizen", "Anzahl beheizter Räume: 12 von 12"}}},
+        {"buerogebaeude.solvanto",
+         17,
+         {{"Gesamtbilanz Heizen", "beheizte Wandflächen: 12.8 m²"},
+          {"Gesamtbilanz Kühlen", "gekühlte Deckenflächen: 116.5 m²"}, // 72 m² of slab and 39 modules of 1.14 m²
+          {"Raumliste im Kühlfall", "47 Heizkreiszonen in 6 Räumen"},
+          {"Strangaufteilung im Kühlfall - kompakt", "TM01 Besprechung"},
+          {"Baustellenliste nach Verteilern (Heizen)", "01.06 DH02 Deckenmodul 2000 x 600 mm"},
+          {"Leistungsblatt Betonkernaktivierung", "Vorlauftemperatur 31.0 °C 18.0 °C"}}}};
+
+    for (const Example& each : examples) {
+        SCOPED_TRACE(each.file.toStdString());
+        ASSERT_EQ(design(sourcePath("examples/" + each.file), each.file).status, 0);
+        EXPECT_EQ(written(each.file + "/checks.txt"), "Keine Fehler, keine Warnungen\n");
+
+        QMap<CString, CString> lists;
+        for (const QFileInfo& pdf : QDir(folder.filePath(each.file)).entryInfoList({"*.pdf"})) {
+            const CString text = lists[pdf.completeBaseName()] = pdfPages(*readFile(pdf.filePath())).join(u'\n');
+            EXPECT_FALSE(text.contains(QRegularExpression(R"(\bnan\b|\binf\b|[<>{}])"))) << text.toStdString();
+        }
+        EXPECT_EQ(lists.size(), each.lists);
+        for (const auto& [title, text] : each.printed)
+            EXPECT_THAT(lists.value(title).toStdString(), HasSubstr(text));
+    }
+}
+
+TEST_F(BatchRunTest, PrefabricatedModulesNeedPipeOnlyForTheirConnections)
+{
+    design(sourcePath("examples/buerogebaeude.solvanto"));
+
+    // Six branches of 2 m, three circuits of 8 m and four of 12 m
+    EXPECT_THAT(written("out/material.csv"), HasSubstr("PE-RT-Rohr 12 x 1,5;84,00;m"));
 }
 
 TEST_F(BatchRunTest, AMissingLayoutFailsTheRunWithOneMessage)

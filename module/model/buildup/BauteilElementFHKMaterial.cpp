@@ -35,7 +35,7 @@ protected:
     /// What joins a circuit's pipe to the manifold; only its first zone lists that.
     void addAnschlussteile(MatRecord rohr, double anzahl) const
     {
-        if (!m_anschluss)
+        if (!m_anschluss || m_anschluss->getParent()->getTyp() != ElementTyp::Verteiler)
             return;
         const MatZeile zeile = matRow(m_bauteil.getTabelle("Rohrdaten"), rohr);
         CStListeManager::Add(anzahl, zeile.verweis(RohrSpalte::Verschraubung));
@@ -50,7 +50,7 @@ protected:
     const int m_daemmOption;
     const double m_flaeche;           ///< m²
     const double m_rohrlaenge;        ///< m
-    const CKreisEingang* m_anschluss; ///< Only for the first zone of a connection at a heating manifold.
+    const CKreisEingang* m_anschluss; ///< Only for the first zone of a circuit, which lists its feed line.
     const double m_anbindelaenge;     ///< m, of that connection
 
 private:
@@ -58,9 +58,10 @@ private:
     {
         const CProElement* referenz = zone.getReferenz();
         const auto* anschluss = referenz ? elementCast<CKreisEingang>(referenz->getParent()) : nullptr;
-        const bool amVerteiler = anschluss && anschluss->getTyp() == ElementTyp::KreisEingang &&
-                                 anschluss->getParent() && anschluss->getParent()->getTyp() == ElementTyp::Verteiler;
-        return amVerteiler && anschluss->findNextChild(ElementTyp::RefKreisZone) == referenz ? anschluss : nullptr;
+        const CProElement* davor = anschluss ? anschluss->getParent() : nullptr;
+        const bool kreis = davor && anschluss->getTyp() == ElementTyp::KreisEingang &&
+                           (davor->getTyp() == ElementTyp::Verteiler || davor->getTyp() == ElementTyp::Tichelmann);
+        return kreis && anschluss->findNextChild(ElementTyp::RefKreisZone) == referenz ? anschluss : nullptr;
     }
 };
 

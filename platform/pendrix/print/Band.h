@@ -30,8 +30,9 @@ struct Band
     double spaceAbove = 0; ///< dropped at the top of a page
     bool keepWithNext = false;
     bool startsPage = false;
+    std::size_t keepEnd = 0; ///< The bands before this one should be on its page.
 
-    /// The bands that go above it when it is the first on a page: the head of its table.
+    /// The bands that go above it when it is the first on a page: the head of its group, which may have one itself.
     std::size_t headBegin = 0;
     std::size_t headEnd = 0;
 

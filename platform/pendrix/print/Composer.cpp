@@ -48,6 +48,11 @@ bool anyHolds(const std::vector<Condition>& conditions, const CDataTree& node)
     });
 }
 
+bool passes(const Filter& filter, const CDataTree& node)
+{
+    return (filter.ifAny.empty() || anyHolds(filter.ifAny, node)) && !anyHolds(filter.unlessAny, node);
+}
+
 /// The columns of the table being set; outside a table, one across the page.
 struct Grid
 {
@@ -94,7 +99,7 @@ private:
         if (!spend(1))
             return;
         if (path.empty()) {
-            if ((block.ifAny.empty() || anyHolds(block.ifAny, node)) && !anyHolds(block.unlessAny, node))
+            if (passes(block.filter, node))
                 addBlock(block, node);
         } else if (path.front() == kEveryChild) {
             for (const CDataTree& child : node.children())
@@ -108,7 +113,7 @@ private:
     {
         switch (block.kind) {
         case Block::Kind::Group:
-            return addBlocks(block.body, node);
+            return addGroup(block, node);
         case Block::Kind::Table:
             return addTable(block, node);
         case Block::Kind::Row:
@@ -124,34 +129,41 @@ private:
         }
     }
 
-    /// A table without rows leaves its head out too.
     void addTable(const Block& table, const CDataTree& node)
     {
         const QScopedValueRollback grid(m_grid, makeGrid(table.columns, m_width));
-        const std::size_t headBegin = m_bands.size();
-        addBlocks(table.head, node);
-        const std::size_t headEnd = m_bands.size();
-        addBlocks(table.body, node);
+        addGroup(table, node);
+    }
 
+    /// A group without rows leaves its head out too.
+    void addGroup(const Block& group, const CDataTree& node)
+    {
+        const std::size_t headBegin = m_bands.size();
+        addBlocks(group.head, node);
+        const std::size_t headEnd = m_bands.size();
+        addBlocks(group.body, node);
+        if (m_bands.size() == headEnd)
+            return m_bands.resize(headBegin);
+
+        if (group.keep)
+            m_bands[headBegin].keepEnd = m_bands.size();
         for (std::size_t index = headBegin; index < m_bands.size(); ++index) {
             Band& band = m_bands[index];
             band.keepWithNext |= index < headEnd;
-            if (index >= headEnd) {
+            if (index >= headEnd && band.headBegin == band.headEnd) {
                 band.headBegin = headBegin;
                 band.headEnd = headEnd;
             }
         }
-        if (m_bands.size() == headEnd)
-            m_bands.resize(headBegin);
     }
 
     void addRow(const Block& row, const CDataTree& node)
     {
         Band band = makeRow(m_shaper, *row.style);
-        band.keepWithNext |= row.keepWithNext;
+        band.keepWithNext |= row.keep;
         std::size_t column = 0;
         for (const Cell& cell : row.cells) {
-            const CString text = fillTemplate(cell.text, node, m_budget);
+            const CString text = passes(cell.filter, node) ? fillTemplate(cell.text, node, m_budget) : CString();
             if (!spend(text.size() + std::ssize(cell.text)))
                 return;
             const std::size_t next = column + static_cast<std::size_t>(cell.span);

@@ -173,6 +173,8 @@ private:
         return object[name].IsArray() ? list(object, name, &Parser::condition) : std::vector{condition(object[name])};
     }
 
+    Filter filter(const json::Value& object) { return {conditions(object, "if"), conditions(object, "unless")}; }
+
     std::optional<Align> align(const json::Value& object)
     {
         if (!object.HasMember("align"))
@@ -207,11 +209,11 @@ private:
     {
         if (value.IsString())
             return {textTemplate(value)};
-        if (!expectMembers(value, {"text", "span", "align", "bold"}))
+        if (!expectMembers(value, {"text", "span", "align", "bold", "if", "unless"}))
             return {};
         const int span = value.HasMember("span") ? truncateToInt(number(value, "span", kSpans)) : 1;
         const auto bold = value.HasMember("bold") ? std::optional(flag(value, "bold")) : std::nullopt;
-        return {textTemplate(json::member(value, "text")), span, align(value), bold};
+        return {textTemplate(json::member(value, "text")), span, align(value), bold, filter(value)};
     }
 
     void readRow(const json::Value& value, Block& row)
@@ -219,13 +221,21 @@ private:
         row.cells = list(value, "row", &Parser::cell);
         if (value.HasMember("style"))
             row.style = style(value["style"]);
-        row.keepWithNext = flag(value, "keep");
+        row.keep = flag(value, "keep");
 
         std::size_t columns = 0;
         for (const Cell& each : row.cells)
             columns += static_cast<std::size_t>(each.span);
         if (columns > m_columnCount.value_or(1))
             fail(Format("Die Zeile braucht %i Spalten, es gibt aber nur %i."_tr, columns, m_columnCount.value_or(1)));
+    }
+
+    void readGroup(const json::Value& value, Block& group)
+    {
+        if (value.HasMember("head"))
+            group.head = list(value, "head", &Parser::block);
+        group.body = list(value, "body", &Parser::block);
+        group.keep = flag(value, "keep");
     }
 
     void readTable(const json::Value& value, Block& table)
@@ -237,9 +247,7 @@ private:
             fail(Format("Eine Tabelle hat 1 bis %i Spalten."_tr, kMaxColumns));
 
         const QScopedValueRollback inTable(m_columnCount, std::optional(table.columns.size()));
-        if (value.HasMember("head"))
-            table.head = list(value, "head", &Parser::block);
-        table.body = list(value, "body", &Parser::block);
+        readGroup(value, table);
     }
 
     Block block(const json::Value& value)
@@ -253,10 +261,10 @@ private:
             return expectMembers(value, QStringList{"at", "if", "unless", member} + options);
         };
 
-        if (is(Block::Kind::Table, "table", {"head", "body"})) {
+        if (is(Block::Kind::Table, "table", {"head", "body", "keep"})) {
             readTable(value, result);
-        } else if (is(Block::Kind::Group, "body")) {
-            result.body = list(value, "body", &Parser::block);
+        } else if (is(Block::Kind::Group, "body", {"head", "keep"})) {
+            readGroup(value, result);
         } else if (is(Block::Kind::Row, "row", {"style", "keep"})) {
             readRow(value, result);
         } else if (is(Block::Kind::Picture, "picture", {"height"})) {
@@ -273,8 +281,7 @@ private:
             result.at = path(text(value["at"]), true);
         if (std::ssize(result.at) > kMaxDepth)
             fail("Der Pfad ist zu lang."_tr);
-        result.ifAny = conditions(value, "if");
-        result.unlessAny = conditions(value, "unless");
+        result.filter = filter(value);
         return result;
     }
 

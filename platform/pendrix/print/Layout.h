@@ -33,6 +33,13 @@ struct Condition
     std::optional<CString> equals; ///< without it, the key only has to be there
 };
 
+/// Lets a block or a cell be set for some nodes only.
+struct Filter
+{
+    std::vector<Condition> ifAny;
+    std::vector<Condition> unlessAny;
+};
+
 struct Column
 {
     double width = 1; ///< relative to the other columns
@@ -45,6 +52,7 @@ struct Cell
     int span = 1;
     std::optional<Align> align; ///< without it, that of its first column
     std::optional<bool> bold;   ///< without it, as the row's style says
+    Filter filter;
 };
 
 struct Block
@@ -53,16 +61,15 @@ struct Block
 
     Kind kind = Kind::Group;
     Path at; ///< The block is set once for each node that this leads to.
-    std::vector<Condition> ifAny;
-    std::vector<Condition> unlessAny;
+    Filter filter;
+    bool keep = false; ///< A row stays with the next one; the rows of a group stay together.
 
     std::vector<Block> body;     ///< Group, Table
-    std::vector<Block> head;     ///< Table
+    std::vector<Block> head;     ///< Group, Table
     std::vector<Column> columns; ///< Table
 
     std::vector<Cell> cells; ///< Row
     const Style* style = &rowStyles().front();
-    bool keepWithNext = false;
 
     Reference picture;
     double height = 0; ///< mm; Picture, Space

@@ -3,7 +3,7 @@
 namespace printing {
 namespace {
 
-/// A table's head is repeated, and rows are kept together, only while that takes no more than this share of a page.
+/// Heads are repeated, and rows are kept together, only while that takes no more than this share of a page.
 constexpr double kMaxShare = 0.5;
 
 class Paginator
@@ -37,7 +37,9 @@ private:
             return band.height() > m_limit ? band.height(1) : band.height();
         };
         double needed = atLeast(m_bands[index]);
-        for (; withFollowers && needed < m_limit && m_bands[index].keepWithNext && index + 1 < m_bands.size(); ++index)
+        const std::size_t keepEnd = m_bands[index].keepEnd;
+        const auto keepsNext = [&] { return index + 1 < keepEnd || m_bands[index].keepWithNext; };
+        for (; withFollowers && needed < m_limit && keepsNext() && index + 1 < m_bands.size(); ++index)
             needed += m_bands[index + 1].spaceAbove + atLeast(m_bands[index + 1]);
         return needed;
     }
@@ -46,11 +48,21 @@ private:
     {
         m_pages.emplace_back();
         m_y = m_top;
-        double height = band.height(1);
+        repeatHeads(band, band.height(1));
+    }
+
+    /// The outermost first. False, and nothing is placed, when they and `height` would take too much of the page.
+    bool repeatHeads(const Band& band, double height)
+    {
+        if (band.headBegin == band.headEnd)
+            return true;
         for (std::size_t index = band.headBegin; index < band.headEnd && height <= m_limit; ++index)
             height += m_bands[index].height();
-        for (std::size_t index = band.headBegin; index < band.headEnd && height <= m_limit; ++index)
+        if (height > m_limit || !repeatHeads(m_bands[band.headBegin], height))
+            return false;
+        for (std::size_t index = band.headBegin; index < band.headEnd; ++index)
             place(index, 0, m_bands[index].lineCount);
+        return true;
     }
 
     void placeLines(std::size_t index)

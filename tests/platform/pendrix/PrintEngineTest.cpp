@@ -73,7 +73,8 @@ TEST_F(PrintEngineTest, BindsNodesByPositionAndTellsSiblingsApartByTheirKeys)
             {'if': ['none', 'B='], 'unless': 'NAME-BELAG', 'row': ['blank']}]},
         {'at': '7', 'row': ['no such node']},
         {'at': '1', 'table': [{'width': 1}], 'head': [{'row': ['head of nothing']}], 'body': [{'at': '*', 'row': ['x']}]},
-        {'row': ['{Phi*}']}]})"),
+        {'row': [{'text': 'hidden', 'unless': 'Phi*'}]},
+        {'row': [{'text': '{Phi*}', 'if': 'Phi*'}]}]})"),
               "before[]\na first\nblank\nb third deep\nafter");
 }
 
@@ -103,6 +104,24 @@ TEST_F(PrintEngineTest, EveryPageRepeatsTheHeadAndNoGroupStandsAlone)
         EXPECT_TRUE(pages[page].endsWith(Format("\nrow\n03.02.2031 Seite %i von %i", page + 1, pages.size()))) << page;
     }
     EXPECT_EQ(pages.join("").count("row"), 27 * 1 + 27 * 2 + 26 * 3);
+}
+
+TEST_F(PrintEngineTest, AShortGroupIsKeptTogetherAndALongOneRepeatsItsHeadBelowTheTables)
+{
+    for (const int rows : {45, 15, 80}) {
+        CDataTree& node = tree.AddChild();
+        node.AddValue("N", rows);
+        for (int row = 0; row < rows; ++row)
+            node.AddChild();
+    }
+    const QStringList pages = print(R"({'table': [{'width': 1}], 'head': [{'row': ['head']}], 'body': [
+        {'at': '*', 'keep': true, 'head': [{'row': ['group {N}']}], 'body': [{'at': '*', 'row': ['row']}]}]})");
+
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].count("row"), 45);
+    EXPECT_TRUE(pages[1].contains("Projekt: Haus\nhead\ngroup 15\n"));
+    EXPECT_TRUE(pages[2].contains("Projekt: Haus\nhead\ngroup 80\n"));
+    EXPECT_EQ(pages.join("").count("row"), 45 + 15 + 80);
 }
 
 TEST_F(PrintEngineTest, ATextThatIsWiderThanItsColumnAndHigherThanAPageLosesNothing)
