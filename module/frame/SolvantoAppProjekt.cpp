@@ -24,7 +24,7 @@ bool sindStrgUndUmschaltGedrueckt()
 {
     const Qt::KeyboardModifiers beide = Qt::ControlModifier | Qt::ShiftModifier;
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           (QGuiApplication::keyboardModifiers() & beide) == beide;
+           (QGuiApplication::queryKeyboardModifiers() & beide) == beide;
 }
 
 bool frageNachKonvertierung()

@@ -52,7 +52,7 @@ int CRohrNetzSystem::getDimension(MatRecord art) const
 
 bool CRohrNetzSystem::passtAuf(MatRecord art, MatRecord gegenstueck) const
 {
-    return gegenstueck && std::ranges::any_of(matRows(m_anschlusstypen, art),
+    return gegenstueck && std::ranges::any_of(matRows(getAnschlusstypenTabelle(), art),
                                               [&](const MatZeile& zeile) { return zeile.verweis(0) == gegenstueck; });
 }
 

@@ -64,11 +64,9 @@ Teilstrecke vorlaufVon(CKreisEingang& kreis, sAnschlussFallDaten& fall, Lage lag
 
 Teilstrecke ruecklaufVon(CKreisEingang& kreis, sAnschlussFallDaten& fall, Lage lage)
 {
-    // Between the ends of the line, the return section counts the bends of the flow section beside it.
-    const int boegen = lage == Lage::Mittlerer ? kreis.boegenVL : kreis.boegenRL;
     return {kreis.teilstreckeRL,
             fall.massenstromRL,
-            Zeta::Bogen * boegen + (lage == Lage::Erster ? 0 : Zeta::DurchgangRuecklauf),
+            Zeta::Bogen * kreis.boegenRL + (lage == Lage::Erster ? 0 : Zeta::DurchgangRuecklauf),
             kreis.rohrRL,
             kreis.rohrRLGewaehlt,
             fall.druckverlustRL,
@@ -88,6 +86,18 @@ double getAbzweigZeta(Lage lage)
 double getWegVerlust(const sAnschlussFallDaten& fall)
 {
     return fall.druckverlustSummeVL + fall.druckverlustKreis + fall.druckverlustRestRL;
+}
+
+/// The case that the pipes are chosen for: the one designed last, unless it has been switched off since, for the
+/// project or in all rooms on the line. It would then choose no pipes at all, or the smallest.
+bool getMassgebendenFall(const CTichelmann& tichelmann)
+{
+    const auto wirdAusgelegt = [&](bool kuehlfall) {
+        const auto istAktiv = [kuehlfall](const CKreisEingang* kreis) { return kreis->istFallAktiv(kuehlfall); };
+        return theApp.isFallAktiv(kuehlfall) && std::ranges::any_of(tichelmann.getAnbindungen(), istAktiv);
+    };
+    const bool letzter = tichelmann.istLetzterFallKuehlung();
+    return !wirdAusgelegt(letzter) && wirdAusgelegt(!letzter) ? !letzter : letzter;
 }
 
 /// Sizes and balances a Tichelmann connection for one case.
@@ -136,7 +146,7 @@ private:
 
     void berechneLeitungen()
     {
-        m_massgebend = m_tichelmann.istLetzterFallKuehlung() == m_kuehlfall;
+        m_massgebend = getMassgebendenFall(m_tichelmann) == m_kuehlfall;
         double abgezweigt = 0;
         double verlustVorlauf = 0;
         for (CKreisEingang* kreis : m_kreise) {
@@ -270,7 +280,7 @@ bool CTichelmann::check(int phase)
 {
     if (phase == Phase::Summieren) {
         // The case that chooses the pipes comes first, or the other would be computed with those of the last run.
-        const bool massgebend = istLetzterFallKuehlung();
+        const bool massgebend = getMassgebendenFall(*this);
         for (const bool kuehlfall : {massgebend, !massgebend}) {
             if (theApp.isFallAktiv(kuehlfall))
                 dimensioniereUndAbgleichen(kuehlfall);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -46,17 +45,15 @@ std::vector<SystemGruppe> sammleSystemGruppen()
         return {};
 
     std::vector<SystemGruppe> gruppen;
-    std::unordered_map<const CBauteilElementFHK*, std::size_t> gruppeVon;
-    for (const CBauteilElementFHK* bauteil : bauteile->descendants<CBauteilElementFHK>()) {
-        const CString schluessel = getSystemGruppenSchluessel(bauteil);
-        const auto bekannt = std::ranges::find(gruppen, schluessel, &SystemGruppe::schluessel);
-        gruppeVon[bauteil] = static_cast<std::size_t>(bekannt - gruppen.begin());
-        if (bekannt == gruppen.end())
+    const auto finde = [&gruppen](const CString& schluessel) {
+        return std::ranges::find(gruppen, schluessel, &SystemGruppe::schluessel);
+    };
+    for (const CBauteilElementFHK* bauteil : bauteile->descendants<CBauteilElementFHK>())
+        if (const CString schluessel = getSystemGruppenSchluessel(bauteil); finde(schluessel) == gruppen.end())
             gruppen.push_back({schluessel, bauteil, {}});
-    }
     for (CKreisEingang* anschluss : anlage->descendants<CKreisEingang>(ElementTyp::KreisEingang))
-        if (const auto gruppe = gruppeVon.find(anschluss->getZonenSystemDaten()); gruppe != gruppeVon.end())
-            gruppen[gruppe->second].anschluesse.push_back(anschluss);
+        if (const auto gruppe = finde(getSystemGruppenSchluesselVonAnschluss(anschluss)); gruppe != gruppen.end())
+            gruppe->anschluesse.push_back(anschluss);
     return gruppen;
 }
 

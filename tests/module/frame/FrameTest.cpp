@@ -1,4 +1,5 @@
 #include "frame/SolvantoApp.h"
+#include "koravel/Host.h"
 #include "koravel/ProjektDatei.h"
 #include "koravel/Registry.h"
 #include "module/support/DesignTest.h"
@@ -16,6 +17,29 @@ TEST_F(FrameTest, EveryRegisteredTypeIsReadBackAsWhatItWasSavedAs)
         EXPECT_EQ(element->getStorageKey(), entry.storageKey);
         EXPECT_EQ(getRegistry().findElementTyp(entry.storageKey)->typ, entry.typ);
     }
+}
+
+TEST_F(FrameTest, TheInternalModeAddsAPageToEachLayeredBuildUp)
+{
+    const auto countPages = [](bool grouped) {
+        return std::ranges::count(getRegistry().seiten, grouped, &CHtPageEntry::gruppiert);
+    };
+    EXPECT_EQ(countPages(false), 15);
+    EXPECT_EQ(countPages(true), 27);
+
+    getHtGlobalData()->internerModus = true;
+    startModule();
+    EXPECT_EQ(countPages(false), 15);
+    EXPECT_EQ(countPages(true), 30);
+}
+
+TEST_F(FrameTest, OnlyTheHeatingPageOfARoomIsGrouped)
+{
+    std::vector<std::pair<int, bool>> roomPages;
+    for (const CHtPageEntry& page : getRegistry().seiten)
+        if (page.elementTyp == ElementTyp::Raum)
+            roomPages.emplace_back(page.modul, page.gruppiert);
+    EXPECT_THAT(roomPages, testing::ElementsAre(std::pair(Modul::Heizen, true), std::pair(Modul::Kuehlen, false)));
 }
 
 TEST_F(FrameTest, AProjectHasOneGroupForItsSystems)

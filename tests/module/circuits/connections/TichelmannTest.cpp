@@ -55,6 +55,8 @@ protected:
 TEST_F(TichelmannTest, SizesItsSectionsAndAddsUpTheWayThroughEachCircuit)
 {
     circuit(0).boegenVL = 2;
+    circuit(1).boegenVL = 1;
+    circuit(1).boegenRL = 3;
     circuit(2).boegenRL = 1;
     EXPECT_EQ(calculate(), QStringList());
     EXPECT_EQ(pipes(), "20/15 15/15 15/20");
@@ -65,8 +67,8 @@ TEST_F(TichelmannTest, SizesItsSectionsAndAddsUpTheWayThroughEachCircuit)
         return berechneRohrDruckverlust2(length, circuits * m, 32.5, diameter, 0.007) +
                berechneEinzelwiderstand(zeta, diameter, circuits * m, 32.5);
     };
-    const double flow[] = {loss(3, 20, 4, 1), loss(2, 16, 4, 0.5), loss(1, 16, 4, 0.5)};
-    const double back[] = {loss(1, 16, 3, 0), loss(2, 16, 3, 1), loss(3, 20, 3, 1.5)};
+    const double flow[] = {loss(3, 20, 4, 1), loss(2, 16, 4, 1), loss(1, 16, 4, 0.5)};
+    const double back[] = {loss(1, 16, 3, 0), loss(2, 16, 3, 2.5), loss(3, 20, 3, 1.5)};
     const double ways[] = {flow[0] + loss(1, 20, 0, 1.5) + back[0] + back[1] + back[2],
                            flow[0] + flow[1] + loss(1, 16, 0, 2.5) + back[1] + back[2],
                            flow[0] + flow[1] + flow[2] + loss(1, 16, 0, 1) + back[2]};
@@ -131,6 +133,25 @@ TEST_F(TichelmannTest, CoolingRunsThroughThePipesChosenForHeatingInTheFirstRun)
     projekt()->setModulAktiv(Modul::Kuehlen, false);
     calculate();
     EXPECT_EQ(manifoldData(manifold).kuehlFall, sVerteilerFallDaten{});
+}
+
+TEST_F(TichelmannTest, ACaseThatIsSwitchedOffDoesNotChooseThePipes)
+{
+    for (Raum* room : rooms) {
+        switchOnCooling(room, 200);
+        designRoom(room, kCooling);
+    }
+    ASSERT_TRUE(tichelmann->istLetzterFallKuehlung());
+
+    projekt()->setModulAktiv(Modul::Kuehlen, false);
+    calculate();
+    EXPECT_EQ(pipes(), "20/15 15/15 15/20");
+
+    projekt()->setModulAktiv(Modul::Kuehlen, true);
+    for (Raum* room : rooms)
+        roomData(room).setActive(Modul::Kuehlen, false);
+    calculate();
+    EXPECT_EQ(pipes(), "20/15 15/15 15/20");
 }
 
 TEST_F(TichelmannTest, WithoutPipesOrFlowItReportsAndStaysFinite)
