@@ -50,16 +50,9 @@ void KreisAuslegung::verteileMassenstroeme(double spreizung)
         const double massenstrom =
             divideOrZero(m_fall.leistung + m_fall.leistungNachUnten, spreizung * kWaermekapazitaetWasser);
         if (durchlauf > 0 && (massenstrom <= 0 || (spreizungenStehen && stehtStill(m_fall.massenstrom, massenstrom))))
-            break;
+            return;
         m_fall.massenstrom = massenstrom;
     }
-
-    // Where the water is all but at room temperature, output over spread says nothing about a zone's mass flow.
-    constexpr double kGeduldeterUeberschuss = 1.02;
-    if (m_abschnitte.size() > 1)
-        for (const Abschnitt& abschnitt : m_abschnitte)
-            if (abschnitt.fall->massenstrom > kGeduldeterUeberschuss * m_fall.massenstrom)
-                abschnitt.fall->massenstrom = m_fall.massenstrom;
 }
 
 /// One pass in flow order; zones side by side share inlet and spread. Answers whether all spreads stayed as they were.

@@ -2,6 +2,7 @@
 #include "module/support/DesignTest.h"
 #include "ombrell/Katalog.h"
 #include "resources/forms/FlaechenanteileForm.h"
+#include "ui/dialogs/DlgFlaechenanteile.h"
 #include "ui/support/PageTest.h"
 
 using FlaechenanteileForm::Control;
@@ -83,6 +84,15 @@ TEST_F(FlaechenanteileTest, TheFormerPlateTypeBringsBackTheFormerQuantities)
         form.click(IDOK);
     });
     EXPECT_EQ(list, before);
+}
+
+TEST_F(FlaechenanteileTest, WithoutRowsForTheSpacingAPlateTypeBringsNoArticles)
+{
+    onDialog([](const FormDriver& form) {
+        form.choose(Control::Plattentyp, "aufgeklebten");
+        EXPECT_THAT(GridDriver(form).columnTexts(kFlaeche), ElementsAre("0.00", "10.00"));
+    });
+    EXPECT_FALSE(CDlgFlaechenanteile::runDialog(system->getTabelle("Flaechenanteile"), 0, list, kArea));
 }
 
 } // namespace

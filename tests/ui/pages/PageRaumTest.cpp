@@ -82,6 +82,18 @@ TEST_F(PageRaum, RowsFollowThePlantAndTheViewOptions)
     EXPECT_EQ(projekt()->descendants(ElementTyp::KreisZone).size(), 3U) << "the hall's zone goes with its circuit";
 }
 
+TEST_F(PageRaum, ThePressureLossesOfZonesInSeriesAddUpToTheCircuits)
+{
+    addCircuit(floor, zone, {.kind = KreisTyp::Randzone, .area = 2, .spacing = 50});
+    addCircuit(floor, connection, {.kind = KreisTyp::Zuleitung, .area = 1, .spacing = 100});
+    grid().enter(Spreizung, 1, "5");
+    const double circuit = number(Druckverlust, 1);
+
+    viewOptions({"O2"});
+    ASSERT_EQ(grid().rows(), 5);
+    EXPECT_NEAR(number(Druckverlust, 2) + number(Druckverlust, 3) + number(Druckverlust, 4), circuit, 0.2);
+}
+
 TEST_F(PageRaum, AZoneSelectedInTheTreeBecomesTheCurrentRow)
 {
     select(zone);
@@ -331,6 +343,26 @@ TEST_F(PageRaum, ChoosersSetSystemKindCoveringAndTemperature)
     EXPECT_EQ(grid().text(System, 1), "1.1-01");
     EXPECT_EQ(grid().text(Leistung, 1), "480");
     EXPECT_EQ(grid().text(Muster, 1), "S");
+}
+
+TEST_F(PageRaum, GreyedCellsStillOpenTheirChoosers)
+{
+    addCircuit(floor, connection);
+    ASSERT_FALSE(grid().isActive(Spreizung, 1)) << "the zones lie side by side";
+    onDialog([](const FormDriver& dialog) {
+        dialog.type(CDlgInput::Input, "7");
+        dialog.click(IDOK);
+    });
+    grid().doubleClick(Spreizung, 1);
+    EXPECT_EQ(connection->getSpreizung(kHeating), 7);
+
+    const CBauteilElementFHK* studded = sampleSystem("NASS", "NOPPE30", "MV16x2");
+    referenceSystem()->heizenErlaubt = false;
+    refresh();
+    ASSERT_FALSE(grid().isActive(System, 0)) << "the system does not serve the case";
+    onDialog([&](const FormDriver& dialog) { dialog.doubleClick(VorauswahlForm::Baum, studded->getName()); });
+    grid().doubleClick(System, 0);
+    EXPECT_EQ(zone->getBauteilElement(), studded);
 }
 
 TEST_F(PageRaum, LoadAndRequiredOutputAreSharedOutAtOnce)

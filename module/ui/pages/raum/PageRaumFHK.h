@@ -71,6 +71,8 @@ private:
     std::vector<CProElement*> getMarkierteElemente();
     void richteSpaltenEin();
     void zeigeErgebnisse(int nRow);
+    /// Also for a greyed cell: that is the way to a system for the other case, and to the spread of a branched circuit.
+    void oeffneZellauswahl(int nRow, int nCol);
     void OnGridGetValue(ZestorGridNotify& anfrage);
     void OnCellTip(ZestorGridNotify& anfrage);
     void OnGridRowChange(ZestorGridNotify& anfrage);

@@ -88,8 +88,7 @@ void CPageRaumFHK::OnAuswahl()
 {
     if (m_grid.HasCurrentCell()) {
         m_grid.EndEdit();
-        ZestorGridNotify zelle(m_grid.GetCurrentColumn(), m_grid.GetCurrentRow());
-        Notify(ZGN_CELLBUTTON, kGridControl, &zelle);
+        oeffneZellauswahl(m_grid.GetCurrentRow(), m_grid.GetCurrentColumn());
     } else if (GetFocusId() == RaumForm::RaumTemperatur) {
         waehleRaumTemperatur();
     }

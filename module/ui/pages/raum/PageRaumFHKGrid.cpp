@@ -197,6 +197,12 @@ void CPageRaumFHK::OnGridGetValue(ZestorGridNotify& anfrage)
     zeigeZelle(m_grid, anfrage, zelle);
 }
 
+void CPageRaumFHK::oeffneZellauswahl(int nRow, int nCol)
+{
+    if (const std::optional<RaumZeile> zeile = zeileAn(nRow); zeile && nCol >= 0 && raumSpalten()[nCol].waehle)
+        raumSpalten()[nCol].waehle(*zeile);
+}
+
 void CPageRaumFHK::OnCellTip(ZestorGridNotify& anfrage)
 {
     if (const std::optional<RaumZeile> zeile = zeileAn(anfrage.nRow))

@@ -125,6 +125,8 @@ void waehleKreisTyp(const RaumZeile& zeile)
                                                                   {"R", KreisTyp::Randzone},
                                                                   {"Z", KreisTyp::Zuleitung},
                                                                   {"B", KreisTyp::Blindflaeche}};
+    if (!zeile.zone)
+        return;
     const CDynContextMenu menue(
         Format("|CMD|<A|Aufenthaltszone||%i><R|Randzone||%i><SEPARATOR><Z|Zuleitung||%i><B|Blindfläche||%i>"_tr,
                Bitmap::Aufenthaltszone, Bitmap::Randzone, Bitmap::Zuleitung, Bitmap::Blindflaeche));
@@ -144,6 +146,8 @@ void waehleSystemOderVerteiler(const RaumZeile& zeile)
 
 void waehleVerlegemuster(const RaumZeile& zeile)
 {
+    if (!zeile.hatRohrverlegung() || zeile.zone->istVorgeschaltet())
+        return;
     const std::optional<enVerlegemuster> muster = frageVerlegemuster(zeile);
     if (!muster)
         return;
@@ -156,6 +160,8 @@ void waehleVerlegemuster(const RaumZeile& zeile)
 
 void waehleBelagWiderstand(const RaumZeile& zeile)
 {
+    if (!zeile.bauteil || zeile.hatEigenenBelag())
+        return;
     const CHtZahlText wahl(waehleStandardwert(u'R'));
     if (!wahl.isEmpty() && wahl.pruefeBereich('R', 0, kMaxBelagWiderstand) &&
         setzeBelagWiderstand(zeile, wahl.getText()))
@@ -164,7 +170,7 @@ void waehleBelagWiderstand(const RaumZeile& zeile)
 
 void waehleDaemmung(const RaumZeile& zeile)
 {
-    if (!zeile.system->chooseDaemmung(*zeile.bauteil))
+    if (!zeile.bauteil || !zeile.system || !zeile.system->chooseDaemmung(*zeile.bauteil))
         return;
     uebernehmeAenderung(*zeile.bauteil, zeile.kuehlfall, {.bBauteilEinstellung = true});
     zeile.seite.zeigeAenderung();
@@ -172,7 +178,7 @@ void waehleDaemmung(const RaumZeile& zeile)
 
 void waehleTemperaturGegenseite(const RaumZeile& zeile)
 {
-    const CString wahl = waehleStandardwert(u'T');
+    const CString wahl = zeile.bauteil ? waehleStandardwert(u'T') : CString();
     if (!wahl.isEmpty() && setzeTemperaturGegenseite(zeile, wahl))
         zeile.seite.zeigeAenderung();
 }
@@ -180,7 +186,7 @@ void waehleTemperaturGegenseite(const RaumZeile& zeile)
 void waehleVerlegeabstand(const RaumZeile& zeile)
 {
     int index = 0;
-    if (!zeigeVerlegeabstandMenue(index, zeile.system, zeile.seite.getMenuePosition()))
+    if (!zeile.hatRohrverlegung() || !zeigeVerlegeabstandMenue(index, zeile.system, zeile.seite.getMenuePosition()))
         return;
     CKreisZone& gewaehlte = *zeile.zone;
     setzeRaster(gewaehlte, index);
@@ -207,7 +213,7 @@ void waehleVerlegeabstand(const RaumZeile& zeile)
 
 void waehleSpreizung(const RaumZeile& zeile)
 {
-    if (!zeile.zone)
+    if (!zeile.zone || !zeile.anschluss)
         return;
     CDlgInput dialog("Neue Spreizung:"_tr, {}, "@Kelvin@K"_tr,
                      Format("%.0f", zeile.anschluss->getSpreizung(zeile.kuehlfall)));

@@ -1,6 +1,7 @@
 #pragma once
 
 // The choosers behind the cells of the room page. Each shows its change on the page; a cancelled one changes nothing.
+// They are called for any row, and pass over those that have nothing to choose.
 
 struct RaumZeile;
 

@@ -94,7 +94,7 @@ Zelle zeigeBelag(const RaumZeile& z)
 {
     if (!z.bauteil)
         return anzeige();
-    if (z.system && z.system->hatSchichtaufbau())
+    if (z.hatEigenenBelag())
         return anzeige(Format("%.2f", z.bauteil->getBelagWiderstand()));
     return eingabe(z, z.bauteil->getBelagWiderstandText()).inaktiv(!z.system);
 }
@@ -203,6 +203,13 @@ Zelle zeigeAbstand(const RaumZeile& z)
     return auswahl(z, text).vorgegeben(z.zone->abstandFest);
 }
 
+/// A zone's row also stands for the part of its pipe through which the water comes back.
+double mitRuecklauf(const RaumZeile& z, double sKreisFallDaten::*wert)
+{
+    const CKreisZone* partner = z.zone->partner.get();
+    return z.zone->getFallDaten(z.kuehlfall).*wert + (partner ? partner->getFallDaten(z.kuehlfall).*wert : 0);
+}
+
 Zelle zeigeSpreizung(const RaumZeile& z)
 {
     if (!z.anschluss)
@@ -213,11 +220,10 @@ Zelle zeigeSpreizung(const RaumZeile& z)
     if (!z.aktiv)
         return anzeige("-");
 
-    const double eigene = z.zone->getFallDaten(z.kuehlfall).spreizung;
     if (z.detailliert)
-        return anzeige(eigene + (z.zone->partner ? z.zone->partner->getFallDaten(z.kuehlfall).spreizung : 0));
+        return anzeige(mitRuecklauf(z, &sKreisFallDaten::spreizung));
     if (z.zone->parallel)
-        return anzeige(eigene).vorgegeben(fest);
+        return anzeige(z.zone->getFallDaten(z.kuehlfall).spreizung).vorgegeben(fest);
     return eingabe(z, z.anschluss->getSpreizung(z.kuehlfall)).inaktiv(!z.system).vorgegeben(fest);
 }
 
@@ -228,7 +234,7 @@ Zelle zeigeDruckverlust(const RaumZeile& z)
     const sAnschlussFallDaten& kreis = z.anschluss->getFallDaten(z.kuehlfall);
     if (z.istAnschluss)
         return summe(roundToDecimals(kreis.druckverlustVentil + kreis.druckverlustKreis, 1));
-    const double mbar = z.detailliert ? z.zone->getFallDaten(z.kuehlfall).druckverlust : kreis.druckverlustKreis;
+    const double mbar = z.detailliert ? mitRuecklauf(z, &sKreisFallDaten::druckverlust) : kreis.druckverlustKreis;
     return anzeige(z.aktiv ? roundToDecimals(mbar, 1) : 0.0);
 }
 

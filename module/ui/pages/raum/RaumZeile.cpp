@@ -123,6 +123,11 @@ bool RaumZeile::istBlindflaeche() const
     return zone && zone->kreisTyp == KreisTyp::Blindflaeche;
 }
 
+bool RaumZeile::hatEigenenBelag() const
+{
+    return system && system->hatSchichtaufbau();
+}
+
 bool RaumZeile::hatRohrverlegung() const
 {
     return zone && !istBlindflaeche() && system && system->getVerlegeArt() != VerlegeArt::Module;

@@ -42,6 +42,8 @@ struct RaumZeile : sFoundElement
     /// Whether the row takes entries in the case shown.
     bool istNutzbar() const;
     bool istBlindflaeche() const;
+    /// Whether the covering is a layer of the system, so that the component has no say in it.
+    bool hatEigenenBelag() const;
     /// Whether the row's zone is laid from pipe, and so has a pattern and a spacing.
     bool hatRohrverlegung() const;
 };
