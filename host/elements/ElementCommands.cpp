@@ -35,6 +35,12 @@ bool isHiddenLevel(int type)
            (type == ElementTyp::Wohnung && !project.hatWohnungen());
 }
 
+/// A module looks for its components in its one top group, so the table's own level is not the user's to change.
+bool isComponentTable(const CProElement& element)
+{
+    return element.getTyp() == ElementTyp::BauteilTabelle;
+}
+
 /// The hidden level between a parent and the children that the tree shows below it, or ElementTyp::Alle.
 int hiddenLevelBelow(const CProElement& parent)
 {
@@ -79,6 +85,8 @@ void addComponentKinds(std::vector<NewElement>& offers, const CProElement& paren
 
 void addOffersOf(std::vector<NewElement>& offers, const CProElement& parent)
 {
+    if (isComponentTable(parent))
+        return;
     const int hidden = hiddenLevelBelow(parent);
     const int parentType = hidden == ElementTyp::Alle ? parent.getTyp() : hidden;
     const bool inComponentTable = parent.getParentOfType(ElementTyp::BauteilTabelle) != nullptr;
@@ -120,7 +128,7 @@ void collectTargets(std::vector<ChoiceItem>& items, const CProElement& element, 
 {
     if (&element == &moved)
         return;
-    const bool takes = &element != moved.getParent() && moved.isValidParent(&element);
+    const bool takes = &element != moved.getParent() && !isComponentTable(element) && moved.isValidParent(&element);
     ChoiceItem item{takes ? CString::number(element.getId()) : CString()};
     for (const CProElement* child : element.children())
         collectTargets(item.items, *child, moved);
@@ -186,8 +194,7 @@ void renameElement(CProElement& element, const CString& name)
 
 bool canDelete(const CProElement& element)
 {
-    // The modules rely on their top groups in the component table.
-    return parentInTree(element) && element.getParent()->getTyp() != ElementTyp::BauteilTabelle;
+    return parentInTree(element) && !isComponentTable(*element.getParent());
 }
 
 void deleteElement(CProElement& element)
@@ -226,7 +233,7 @@ void shiftElement(CProElement& element, int direction)
 
 bool canMove(const CProElement& element)
 {
-    return parentInTree(element) && element.isValidParent(element.getParent());
+    return canDelete(element) && element.isValidParent(element.getParent());
 }
 
 void moveElement(CProElement& element)

@@ -115,6 +115,8 @@ void ValueForm::build(const std::vector<ValueGroup>& groups)
     m_content = new QWidget;
     auto* grid = new QGridLayout(m_content);
     grid->setSpacing(10);
+    if (groups.empty())
+        grid->addWidget(form::note("Dieses Element hat keine eigenen Werte.").create(), 0, kGroupsPerRow);
     int place = 0;
     for (const ValueGroup& group : groups) {
         auto* rows = new QGridLayout;

@@ -48,7 +48,7 @@ constexpr QSize kPreferredSize(1500, 940);
 constexpr int kTreeWidth = 270;
 constexpr int kPageHeight = 500;
 /// What the bars and the tallest page take of the window.
-constexpr int kHeightBesideReports = 630;
+constexpr int kHeightBesideReports = 590;
 constexpr int kMessageMilliseconds = 5000;
 
 /// The widgets one above the other, without margins.

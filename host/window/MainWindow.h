@@ -93,6 +93,7 @@ private:
 
     // MainWindowFiles.cpp
     bool mayDiscardProject();
+    bool openWebDesign(const CString& path);
     void newProject();
     void openProject();
     bool saveProject();

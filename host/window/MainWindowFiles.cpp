@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 
+#include <tuple>
+
 CString MainWindow::documentName() const
 {
     if (!m_path.isEmpty())
@@ -55,14 +57,29 @@ bool MainWindow::openFile(const CString& path)
 {
     const CCommandScope command;
     const CWaitCursor wait;
-    const bool opened = openProjectFile(path);
-    if (opened && isWebDesign(path))
-        m_importedName = QFileInfo(path).completeBaseName();
-    else if (opened)
+    const bool opened = isWebDesign(path) ? openWebDesign(path) : openProjectFile(path);
+    if (opened && !isWebDesign(path))
         m_path = QFileInfo(path).absoluteFilePath();
     if (m_selectedId == 0)
         showProject();
     return opened;
+}
+
+bool MainWindow::openWebDesign(const CString& path)
+{
+    // Only the import can tell whether it takes the file, and by then the new project has replaced the open one.
+    const QByteArray former = writeProjekt();
+    const bool wasModified = getAktProjekt()->isModified();
+    const std::pair names(m_path, m_importedName);
+    if (openProjectFile(path)) {
+        m_importedName = QFileInfo(path).completeBaseName();
+        return true;
+    }
+    if (CString error; readProjekt(former, error)) {
+        std::tie(m_path, m_importedName) = names;
+        getAktProjekt()->setModified(wasModified);
+    }
+    return false;
 }
 
 bool MainWindow::saveProject()

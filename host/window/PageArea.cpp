@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kTitleGap = 24;
+
 /// A path that is too long for its room keeps its end.
 class PathLabel : public QLabel
 {
@@ -73,6 +75,7 @@ PageArea::PageArea()
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 4, 10, 0);
     header->addWidget(m_tabs);
+    header->addSpacing(kTitleGap);
     header->addWidget(m_title, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,6 +86,18 @@ CString firstSuffix(const CString& filter)
     return pattern.match(filter).captured(1);
 }
 
+/// Qt leaves the text of a dialog's first edit unselected, so that what is typed would join the old value.
+void selectFirstEntry(QDialog& dialog)
+{
+    QWidget* first = dialog.focusWidget();
+    for (QWidget* next = dialog.nextInFocusChain(); !first && next != &dialog; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(&dialog))
+            first = next;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(first))
+        edit->selectAll();
+}
+
 } // namespace
 
 int WindowUser::ask(const Message& message)
@@ -148,6 +161,7 @@ int WindowUser::runDialog(QDialog& dialog)
     // The dialog lives on its caller's stack; a parent only centres it and keeps it on top.
     if (!dialog.parentWidget())
         dialog.setParent(parentWindow(), dialog.windowFlags());
+    selectFirstEntry(dialog);
     const ArrowCursor cursor;
     return dialog.exec();
 }

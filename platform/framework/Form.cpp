@@ -182,6 +182,14 @@ Item Item::wide(int share) const
     return changed;
 }
 
+Item Item::tabOrder(std::vector<int> controlIds) const
+{
+    return with([ids = std::move(controlIds)](QWidget& container) {
+        for (std::size_t index = 1; index < ids.size(); ++index)
+            QWidget::setTabOrder(findControl(container, ids[index - 1]), findControl(container, ids[index]));
+    });
+}
+
 Item Item::tall(int share) const
 {
     Item changed = *this;

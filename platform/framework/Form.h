@@ -45,6 +45,8 @@ struct Item
     /// The item's share of the spare width of its row, or of the spare height of its column; 0 for none.
     Item wide(int share = 1) const;
     Item tall(int share = 1) const;
+    /// For a container: each of these controls follows the one before it, wherever it was written.
+    Item tabOrder(std::vector<int> controlIds) const;
 
     Factory create;
     int stretchX = 0;

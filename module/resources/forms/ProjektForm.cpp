@@ -7,7 +7,7 @@ FormTemplate ProjektForm::create()
     using namespace form;
     // clang-format off
     const Item auswahl = group("Systemauswahl",
-        picture(Bild).height(9),
+        picture(Bild).height(4),
         field("Hersteller", combo(Hersteller).width(26)),
         field("Boden/Decke/Wand", row(pictureRadio(Boden, Bitmap::Boden, "Boden"),
                                       pictureRadio(Decke, Bitmap::Decke, "Decke"),
@@ -45,5 +45,7 @@ FormTemplate ProjektForm::create()
         row(button(Temperaturen, "Temperaturen"), button(RWerte, "R-Werte"), button(Raumvorlagen, "Raumvorlagen")));
     // clang-format on
 
-    return {9505, "", row(column(auswahl, variablen), pfeile, column(systeme, voreinstellungen, schnellauslegung))};
+    const Item seite = row(column(auswahl, schnellauslegung, variablen), pfeile, column(systeme, voreinstellungen));
+    // From the choice of a system, the Tab key leads straight to the button that adds it.
+    return {9505, "", seite.tabOrder({Grenztemperaturen, RandzonenEigeneKreise, Temperaturen, RWerte, Raumvorlagen})};
 }

@@ -68,12 +68,11 @@ MessageMap CPageProjektFHK::GetMessageMap()
 
         onKillFocus(Control::Vorlauf, &Page::OnKillFocusVorlauftemperatur),
         onClick(Control::VorlaufAuslegung, &Page::OnVorlaufAuslegung),
-        onKillFocus(
-            {Control::MinSpreizung, Control::MaxSpreizung, Control::Anbindelaenge, Control::Foerderhoehenreserve},
-            &Page::OnKillFocusEdit),
-        onSelChange(Control::Ventileinstellung, &Page::OnKillFocusEdit),
+        onKillFocus({Control::MinSpreizung, Control::MaxSpreizung}, &Page::OnKillFocusEdit),
+        onKillFocus({Control::Anbindelaenge, Control::Foerderhoehenreserve}, &Page::OnOptionGeaendert),
+        onSelChange(Control::Ventileinstellung, &Page::OnOptionGeaendert),
         onClick({Control::MaterialDetailliert, Control::VerteilerProEinheit, Control::RandzonenEigeneKreise},
-                &Page::OnKillFocusEdit),
+                &Page::OnOptionGeaendert),
         onClick(Control::Grenztemperaturen, &Page::OnGrenztemperaturen),
         onClick(Control::Temperaturen, [] { zeigeProjektvariablen(Projektvariablen::Temperaturen); }),
         onClick(Control::RWerte, [] { zeigeProjektvariablen(Projektvariablen::RWerte); }),
@@ -81,10 +80,9 @@ MessageMap CPageProjektFHK::GetMessageMap()
 
         onCommand(Befehl::WebImport, &Page::OnWebImport),
         onCommand(Befehl::Optimieren, &Page::OnOptimieren, &hatKreiszonen),
-        onCommand(
-            Befehl::GeheZuSystem, [this] { zeigeElement(getAktBauteil(), Modul::Bauteile); }, &Page::getAktBauteil),
+        onCommand(Befehl::GeheZuSystem, &Page::OnGeheZuSystem, &Page::getAktBauteil),
         zubehoerBefehl(),
-        onCommand(Befehl::Etiketten, [this] { erstelleEtiketten(modulCode(m_bKuehlfall)); }),
+        onCommand(Befehl::Etiketten, &Page::OnEtiketten),
         cadAbgleichBefehl({}, &Page::OnAlterCadAbgleich),
     };
 }
@@ -129,8 +127,12 @@ void CPageProjektFHK::DoDataExchange(CDataExchange& dx)
     merke(tauscheVorlauf(dx, *daten));
 
     AuslegungsDaten& fall = daten->getAuslegungsDaten(m_bKuehlfall);
-    merke(tauscheSpreizung(dx, Control::MaxSpreizung, fall.maxSpreizung, fall.minSpreizung, kGroessteSpreizung));
-    merke(tauscheSpreizung(dx, Control::MinSpreizung, fall.minSpreizung, kKleinsteSpreizung, fall.maxSpreizung));
+    // An import or the flow-temperature dialog may have stored any spread. It must not leave the other one a range
+    // that no entry can meet, for then the page could never be left.
+    merke(tauscheSpreizung(dx, Control::MaxSpreizung, fall.maxSpreizung,
+                           std::min(fall.minSpreizung, kGroessteSpreizung), kGroessteSpreizung));
+    merke(tauscheSpreizung(dx, Control::MinSpreizung, fall.minSpreizung, kKleinsteSpreizung,
+                           std::max(fall.maxSpreizung, kKleinsteSpreizung)));
 }
 
 void CPageProjektFHK::ladeFall()
@@ -219,6 +221,16 @@ void CPageProjektFHK::OnVorlaufAuslegung()
 void CPageProjektFHK::OnGrenztemperaturen()
 {
     CGrenzOfTempDlg(CElexFKHProjekt::aktuell(), m_bKuehlfall).DoModal();
+}
+
+void CPageProjektFHK::OnGeheZuSystem()
+{
+    zeigeElement(getAktBauteil(), Modul::Bauteile);
+}
+
+void CPageProjektFHK::OnEtiketten()
+{
+    erstelleEtiketten(modulCode(m_bKuehlfall));
 }
 
 void CPageProjektFHK::OnOptimieren()

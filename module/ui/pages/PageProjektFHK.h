@@ -39,6 +39,7 @@ private:
     CBauteilElementFHK* getAktBauteil() const;
 
     // The design defaults
+    void OnOptionGeaendert() { UpdatePage(true); }
     void OnKillFocusVorlauftemperatur();
     void OnVorlaufAuslegung();
     void OnGrenztemperaturen();
@@ -48,6 +49,8 @@ private:
     void aendereVorlauftemperatur(double neu) const;
 
     // Commands
+    void OnGeheZuSystem();
+    void OnEtiketten();
     void OnOptimieren();
     void OnWebImport();
     void OnAlterCadAbgleich();

@@ -6,6 +6,7 @@
 #include "koravel/views/PageHost.h"
 #include "pendrix/Translation.h"
 
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -90,6 +91,13 @@ bool CTavformView::UpdatePage(bool save)
 {
     const CCommandScope command;
     return UpdateData(save);
+}
+
+bool CTavformView::PreTranslateMessage(KeyMessage& message)
+{
+    if (message.pressed(Qt::Key_Return) && qobject_cast<QLineEdit*>(GetDlgItem(GetFocusId()).widget()))
+        message.key = Qt::Key_Tab;
+    return false;
 }
 
 void CTavformView::RunHandler(const std::function<void()>& handler)

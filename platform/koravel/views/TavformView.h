@@ -41,6 +41,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+    /// Enter finishes the entry in an edit, as Tab does.
+    bool PreTranslateMessage(KeyMessage& message) override;
     void RunHandler(const std::function<void()>& handler) override;
     void OnKillFocus(int control) override;
 

@@ -11,6 +11,9 @@
 #include "ui/support/WindowTest.h"
 #include "window/PageArea.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <map>
 #include <variant>
@@ -122,6 +125,15 @@ protected:
         const CTavformView& shown = *page();
         EXPECT_EQ(typeid(shown), typeid(expected));
         page()->widget()->grab();
+        expectNoScrollBars();
+    }
+
+    void expectNoScrollBars()
+    {
+        for (const QScrollArea* frame : window().pages().findChildren<QScrollArea*>()) {
+            EXPECT_FALSE(frame->horizontalScrollBar()->isVisible()) << "too wide";
+            EXPECT_FALSE(frame->verticalScrollBar()->isVisible()) << "too high";
+        }
     }
 };
 
@@ -146,6 +158,7 @@ TEST_F(AlleSeitenTest, EveryPageOpensOnEveryElementOfItsTypeAndChangesNothing)
 
             // Leaving the page runs its saving exchange.
             ASSERT_TRUE(showTab("Allgemein"));
+            expectNoScrollBars();
             ASSERT_FALSE(projekt()->isModified());
             ASSERT_EQ(firstChange(stored), "");
             for (const auto& [name, now] : allResults())

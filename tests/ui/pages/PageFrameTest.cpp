@@ -45,6 +45,14 @@ TEST_F(PageFrameTest, HostExchangesNumberAndName)
     EXPECT_TRUE(projekt()->isModified());
 }
 
+TEST_F(PageFrameTest, EnterFinishesAnEntry)
+{
+    const FormDriver form = open<FramePage>(geschoss());
+    form.type(kElementNameControl, "Keller");
+    form.press(Qt::Key_Return);
+    EXPECT_EQ(geschoss()->getName(), "Keller");
+}
+
 TEST_F(PageFrameTest, RefusedEntryKeepsThePageAndStopsCommands)
 {
     open<FramePage>(geschoss()).type(kElementNumberControl, "eins");

@@ -188,6 +188,22 @@ TEST_F(PageProjektTest, SpreadsOutsideTheirRangeAreRefused)
     EXPECT_FALSE(projekt()->isModified());
 }
 
+TEST_F(PageProjektTest, StoredSpreadsOutsideTheirRangeCanBeCorrected)
+{
+    daten().heizen.minSpreizung = 100;
+    const FormDriver form = openPage();
+    form.enter(Control::MaxSpreizung, "90");
+    form.enter(Control::MinSpreizung, "5");
+    EXPECT_TRUE(host.save());
+
+    daten().heizen.minSpreizung = daten().heizen.maxSpreizung = 1;
+    host.reload();
+    form.enter(Control::MinSpreizung, "2");
+    form.enter(Control::MaxSpreizung, "12");
+    EXPECT_TRUE(host.save());
+    EXPECT_EQ(daten().heizen.minSpreizung, 2);
+}
+
 TEST_F(PageProjektTest, FlowTemperatureReachesIdleManifoldsUnasked)
 {
     strang()->createChild<CVerteilerElement>();

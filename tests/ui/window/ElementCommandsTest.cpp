@@ -112,8 +112,10 @@ TEST_F(ElementCommandsTest, WhatTheProjectReliesOnCannotBeDeleted)
     CProElement* group = projekt()->findNextElement(ElementTyp::FkhBauteilGruppe);
     for (CProElement* fixed : {static_cast<CProElement*>(projekt()), projekt()->getAnlagenWurzel(), group}) {
         select(fixed);
-        EXPECT_FALSE(trigger("delete"));
+        for (const char* command : {"delete", "move", "duplicate"})
+            EXPECT_FALSE(trigger(command)) << command;
     }
+    EXPECT_THAT(offersAt(projekt()->getBauteilTabelle()), ElementsAre("Hier lässt sich nichts anlegen"));
 
     user.buttons = {"Ja"};
     select(group->getChild(0));

@@ -185,9 +185,12 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheOpenProjectAndItsFileName)
     EXPECT_EQ(&window().selectedElement(), raum("Bad"));
     EXPECT_TRUE(window().windowTitle().startsWith("Haus"));
 
-    // The new project of a refused import must not be saved over the former one's file.
+    raum("Bad")->setBezeichnung("Dusche");
+    projekt()->setModified();
     EXPECT_FALSE(window().openFile(folder.filePath("missing.webpro")));
-    EXPECT_TRUE(window().windowTitle().startsWith("Neues Projekt"));
+    EXPECT_NE(raum("Dusche"), nullptr);
+    EXPECT_TRUE(window().windowTitle().startsWith("Haus"));
+    EXPECT_TRUE(window().isWindowModified());
 }
 
 TEST_F(MainWindowTest, APageIsSavedBeforeItIsLeftAndMayRefuseThat)

@@ -88,6 +88,18 @@ TEST_F(WindowUserTest, AChoiceAnswersKeysButNeverAHeading)
     EXPECT_THAT(user().choose(choice), testing::Not(testing::Contains("")));
 }
 
+TEST_F(WindowUserTest, TypingIntoANewDialogReplacesItsFirstValue)
+{
+    QDialog dialog;
+    auto* edit = new QLineEdit("29.0", &dialog);
+    whenShown([edit](QWidget& shown) {
+        QTest::keyClicks(edit, "31");
+        shown.close();
+    });
+    user().runDialog(dialog);
+    EXPECT_EQ(edit->text(), "31");
+}
+
 TEST_F(WindowUserTest, ASavedFileGetsItsSuffixAndItsFolderIsRemembered)
 {
     const QTemporaryDir folder;
