@@ -90,7 +90,9 @@ void CHtProjekt::felder(CProAttBase io)
     io.list(raumVorlagen, [&io](CRaumVorlage& vorlage) { io(vorlage.name, vorlage.breite, vorlage.laenge); });
     if (!io.isReading())
         return;
-    m_nextId = std::max(m_nextId, std::min(nextId, kHoechsteId));
+    // Counting on from a damaged counter would give ids that make the next save unreadable.
+    if (nextId < kHoechsteId)
+        m_nextId = std::max(m_nextId, nextId);
     m_aktiveModule = {module.begin(), module.end()};
     datensaetze = QStringList(keys.begin(), keys.end());
 }

@@ -11,6 +11,8 @@ namespace json {
 
 namespace {
 
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
 CString reasonOf(rapidjson::ParseErrorCode code)
 {
     switch (code) {
@@ -66,7 +68,7 @@ struct ExactNumbers
 bool parse(const QByteArray& bytes, Document& document, CString& error)
 {
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-    const QByteArray content = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QByteArray content = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
     rapidjson::ParseResult result;
     auto read = [&](Document& target) {
         rapidjson::StringStream stream(content.constData());
@@ -105,7 +107,12 @@ std::span<const Value> items(const Value& array)
 
 CString text(const Value& value, const CString& fallback)
 {
-    return value.IsString() ? CString::fromUtf8(value.GetString(), value.GetStringLength()) : fallback;
+    if (!value.IsString())
+        return fallback;
+    // Decoding drops a leading byte order mark, which within a text is a character like any other.
+    const QByteArrayView utf8(value.GetString(), value.GetStringLength());
+    return utf8.startsWith(kByteOrderMark) ? QChar(QChar::ByteOrderMark) + CString::fromUtf8(utf8)
+                                           : CString::fromUtf8(utf8);
 }
 
 double number(const Value& value, double fallback)

@@ -5,6 +5,7 @@
 #include "exchange/metadata/Verlegedaten.h"
 #include "exchange/sync/SystemKeyWert.h"
 #include "exchange/sync/ZonenWerte.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaum.h"
@@ -26,12 +27,12 @@ void CGeholteKreise::uebernehme(const CNode& kreis)
     CKreisZone* zone = findeOderErzeuge(kreis);
     if (!zone)
         return;
-    saveElementCADKey(zone, kreis.GetStrLeafValue("elementId"));
+    saveElementCADKey(zone, getStrLeaf(kreis, "elementId"));
     CElexFKHRaumbauteil::von(&m_raumbauteil)->aktiv = true;
 
     zone->flaeche = std::max(kreis.GetDblLeafValue("Area"), 0.0);
     zone->flaecheFest = true;
-    const bool ring = kreis.GetStrLeafValue("RohrDat") == u"ZR";
+    const bool ring = getStrLeaf(kreis, "RohrDat") == u"ZR";
     if (ring)
         setzeRing(*zone, kreis);
     else
@@ -40,19 +41,18 @@ void CGeholteKreise::uebernehme(const CNode& kreis)
         zone->partner.reset();
         zone->erzeugePartner();
     }
-    if (uebernehmeModul(*zone, m_bauteil, kreis.GetStrLeafValue("SysKey")) || ring)
+    if (uebernehmeModul(*zone, m_bauteil, getStrLeaf(kreis, "SysKey")) || ring)
         m_mitModulOderRing = true;
 
     // A blind area has no pipe, so its spacing says nothing.
     if (zone->kreisTyp != KreisTyp::Blindflaeche)
         m_raster.insert(zone->systemIndex);
-    m_kreise.push_back(
-        {zone, kreis.GetStrLeafValue("Hdl_VorlaufEintritt"), kreis.GetStrLeafValue("Hdl_VorlaufAustritt")});
+    m_kreise.push_back({zone, getStrLeaf(kreis, "Hdl_VorlaufEintritt"), getStrLeaf(kreis, "Hdl_VorlaufAustritt")});
 }
 
 CKreisZone* CGeholteKreise::findeOderErzeuge(const CNode& kreis)
 {
-    const CString art = kreis.GetStrLeafValue("RohrDat");
+    const CString art = getStrLeaf(kreis, "RohrDat");
     const bool ansEnde = art.startsWith(u'Z', Qt::CaseInsensitive);
     CProElement* bekannt = elementZu(kreis);
     auto* zone = elementCast<CKreisZone>(bekannt);

@@ -10,6 +10,7 @@
 #include "exchange/sync/CadUpdateFlags.h"
 #include "exchange/sync/SystemKeyWert.h"
 #include "exchange/sync/VerlegeflaechenUebernahme.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
@@ -76,7 +77,7 @@ void setzeVerlegeflaeche(RaumBauteil& raumbauteil, const CBauteilElementFHK& bau
 {
     // A component whose kind no longer fits the drawn area gives its key up.
     resetElementCADKey(elementZu(node));
-    saveElementCADKey(&raumbauteil, node.GetStrLeafValue("elementId"));
+    saveElementCADKey(&raumbauteil, getStrLeaf(node, "elementId"));
 
     CElexFKHRaumbauteil& flaeche = *CElexFKHRaumbauteil::von(&raumbauteil);
     flaeche.setBauteilElementId(bauteil.getId());
@@ -125,7 +126,7 @@ private:
         CProElement* bekannt = elementZu(node);
         if (!node.FindLeaf("SysKey") || (bekannt && !elementCast<RaumBauteil>(bekannt)))
             return;
-        const CString systemKey = node.GetStrLeafValue("SysKey");
+        const CString systemKey = getStrLeaf(node, "SysKey");
         const int bauteilArt = node.GetIntLeafValue("SysKey", SystemKeyWert::BauteilArt);
 
         RaumBauteil* raumbauteil = findeRaumbauteil(elementCast<RaumBauteil>(bekannt), bauteilArt);
@@ -175,7 +176,7 @@ private:
         for (CKreisZone* zone : zonen)
             zone->berechneRohrlaenge();
 
-        const Verkettung verkettung = verkettungAus(node.GetStrLeafValue("Anbindung"));
+        const Verkettung verkettung = verkettungAus(getStrLeaf(node, "Anbindung"));
         teileFlaecheInZonen(zonen, verkettung);
         // Circuits that the design has filled up to their limits are not to be taken apart again.
         m_anbindungAusCad = verkettung == Verkettung::Einzeln || verkettung == Verkettung::TichelmannEinzeln;
@@ -207,7 +208,7 @@ bool CFhkAcadUtil::kreiseHolen(CProElement* ziel)
         return false;
 
     for (const CNode* verteiler : kinderMitNamen(*antwort, "VerteilerReturnNode"))
-        uebernehmeVerteiler(verteiler->GetStrLeafValue("elementId"), *raum);
+        uebernehmeVerteiler(getStrLeaf(*verteiler, "elementId"), *raum);
     FlaechenUebernahme uebernahme(*raum, elementCast<RaumBauteil>(ziel));
     uebernahme.uebernehme(kinderMitNamen(*antwort, "IsoAreaReturnNode"));
     getAktProjekt()->setModified();

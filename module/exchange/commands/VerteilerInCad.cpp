@@ -7,6 +7,7 @@
 #include "frame/ElementTyp.h"
 #include "frame/Scopes.h"
 #include "frame/SolvantoApp.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
@@ -21,7 +22,7 @@ void uebernehmeKey(CProElement* verteiler, const CNode* antwort)
 {
     if (!antwort)
         return;
-    const CString key = antwort->GetStrLeafValue("elementId");
+    const CString key = getStrLeaf(*antwort, "elementId");
     if (key == getElementCADKey(verteiler))
         return;
     if (key.isEmpty())

@@ -13,6 +13,7 @@
 #include "exchange/metadata/Verlegedaten.h"
 #include "exchange/sync/ZonenWerte.h"
 #include "frame/Numeric.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
@@ -48,7 +49,7 @@ CKreisZone& erzeugeZuleitung(CElexFKHRaumbauteil& flaeche, const CNode& stueck, 
     const CBauteilElementFHK* bauteil = flaeche.getBauteilElement();
     zone.systemIndex = bauteil ? bauteil->findRasterZuAbstand(zone.breite / 2) : 0;
     zone.abstandFest = true;
-    saveElementCADKey(&zone, stueck.GetStrLeafValue("elementId"));
+    saveElementCADKey(&zone, getStrLeaf(stueck, "elementId"));
     flaeche.aktiv = true;
     return zone;
 }
@@ -105,7 +106,7 @@ private:
         m_gewaehlt = elementCast<CKreisZone>(elementZu(*wahl));
 
         CNode anfrage;
-        anfrage.AddLeaf("elementId", wahl->GetStrLeafValue("elementId"));
+        anfrage.AddLeaf("elementId", getStrLeaf(*wahl, "elementId"));
         const CLeaf* punkt = wahl->FindLeaf("ppWCS");
         anfrage.AddLeaf("ppWCS", punkt ? punkt->GetText() : CString());
         const CProElement* verteiler = m_gewaehlt ? m_gewaehlt->getVerteiler() : nullptr;

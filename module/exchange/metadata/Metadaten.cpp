@@ -1,6 +1,7 @@
 #include "exchange/metadata/Metadaten.h"
 
 #include "drumvik/Cad.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/ProElement.h"
 
@@ -60,7 +61,7 @@ void addErweiterteDaten(CNode& metadaten, const ErweiterteDaten& daten)
     add(Ganzzahl, 5);
     add(Real, 0.0, inPascal(daten.heizen.druckverlust), 0.0, daten.wasserinhalt, daten.breite, daten.laenge);
     add(Ganzzahl, daten.anzahlen[0], daten.anzahlen[1], daten.anzahlen[2]);
-    add(Verweis, metadaten.GetStrLeafValue("elementId"));
+    add(Verweis, getStrLeaf(metadaten, "elementId"));
     add(Text, daten.nummer, daten.name);
     add(Real, daten.kuehlen.leistung, daten.kuehlen.massenstrom, inPascal(daten.kuehlen.druckverlust));
     add(Real, 0.0, 0.0, 0.0, 0.0, 0.0);
@@ -70,7 +71,7 @@ void addErweiterteDaten(CNode& metadaten, const ErweiterteDaten& daten)
 void etikettPaareLesen(QStringList& zeilen, const CNode& attributes)
 {
     for (const auto& attribute : attributes.GetChildren()) {
-        const CString text = attribute->GetStrLeafValue(QStringLiteral("formattedValue"));
+        const CString text = getStrLeaf(*attribute, QStringLiteral("formattedValue"));
         zeilen << attribute->GetName() << text;
         if (const CLeaf* aliases = attribute->FindLeaf(QStringLiteral("oldStyleKeys"))) {
             for (const CString& alias : aliases->GetValues())

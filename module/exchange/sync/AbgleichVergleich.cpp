@@ -1,6 +1,7 @@
 #include "exchange/sync/AbgleichVergleich.h"
 
 #include "frame/ElementTyp.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
@@ -32,7 +33,7 @@ Unterschied vergleiche(const CNode& antwort, const CString& art, const CProEleme
     for (const auto& objekt : antwort.GetChildren()) {
         if (objekt->GetName() != art)
             continue;
-        if (const CProElement* element = findElementByCADKey(objekt->GetStrLeafValue("elementId"), slot))
+        if (const CProElement* element = findElementByCADKey(getStrLeaf(*objekt, "elementId"), slot))
             gezeichnet.insert(element);
         else
             ++unterschied.neu;

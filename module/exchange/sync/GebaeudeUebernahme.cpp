@@ -1,6 +1,7 @@
 #include "exchange/sync/GebaeudeUebernahme.h"
 
 #include "frame/ElementTyp.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/elements/Raum.h"
@@ -40,18 +41,18 @@ CProElement& gebaeudeteil()
 
 CProElement& geschossAus(const CNode& node)
 {
-    return cadKindElementSuchenOderAnlegen(node.GetStrLeafValue("floorName"), node.GetIntLeafValue("floorNr"));
+    return cadKindElementSuchenOderAnlegen(getStrLeaf(node, "floorName"), node.GetIntLeafValue("floorNr"));
 }
 
 CProElement& wohnungAus(const CNode& node)
 {
-    return cadWohnungSuchenOderAnlegen(node.GetStrLeafValue("apartmentName"), node.GetIntLeafValue("apartmentNr"),
+    return cadWohnungSuchenOderAnlegen(getStrLeaf(node, "apartmentName"), node.GetIntLeafValue("apartmentNr"),
                                        geschossAus(node));
 }
 
 CString raumNummerText(const CNode& node)
 {
-    return node.GetStrLeafValue("roomNumber", 1, "-1");
+    return getStrLeaf(node, "roomNumber", "-1");
 }
 
 /// An equal value is not written, so that a project variable stays in its place.
@@ -63,7 +64,7 @@ void setzeTemperatur(CHtWert& temperatur, double wert)
 
 void cadRaumDatenSetzen(Raum& raum, const CNode& node)
 {
-    if (const CString name = node.GetStrLeafValue("roomName"); !name.isEmpty())
+    if (const CString name = getStrLeaf(node, "roomName"); !name.isEmpty())
         raum.setBezeichnung(name);
     const CString nummerText = raumNummerText(node);
     raum.setKurzbezeichnung(nummerText);
@@ -78,7 +79,7 @@ CProElement& cadRaumAnlegen(const CNode& node, const QSet<CString>& gezeichneteR
 {
     CProElement& wohnung = wohnungAus(node);
     const int nummer = toInt(raumNummerText(node));
-    const CString name = node.GetStrLeafValue("roomName", 1, "<Unbenannt>"_tr);
+    const CString name = getStrLeaf(node, "roomName", "<Unbenannt>"_tr);
 
     const std::vector<CProElement*> raeume = wohnung.children(ElementTyp::Raum);
     const auto gleicher = std::ranges::find_if(raeume, [&](const CProElement* raum) {
@@ -87,7 +88,7 @@ CProElement& cadRaumAnlegen(const CNode& node, const QSet<CString>& gezeichneteR
                !gezeichneteRaeume.contains(getElementCADKey(raum, CadSlot::Raum));
     });
     CProElement& raum = gleicher != raeume.end() ? **gleicher : legeAn(wohnung, ElementTyp::Raum, nummer, name);
-    if (const CString key = node.GetStrLeafValue("elementId"); !key.isEmpty())
+    if (const CString key = getStrLeaf(node, "elementId"); !key.isEmpty())
         saveElementCADKey(&raum, key, CadSlot::Raum);
     return raum;
 }
@@ -133,11 +134,11 @@ CProElement& strangFuerNeuenVerteiler()
 void cadVerteilerAnlegen(const CNode& node)
 {
     CProElement& strang = strangFuerNeuenVerteiler();
-    const CProElement& ebene = node.GetStrLeafValue("apartmentName").isEmpty() ? geschossAus(node) : wohnungAus(node);
+    const CProElement& ebene = getStrLeaf(node, "apartmentName").isEmpty() ? geschossAus(node) : wohnungAus(node);
     auto& verteiler = static_cast<CVerteilerElement&>(legeAn(strang, ElementTyp::Verteiler, strang.getChildCount() + 1,
                                                              Format("Verteiler (%s)"_tr, ebene.getName())));
     verteiler.zugeordneteEbeneId = ebene.getId();
-    saveElementCADKey(&verteiler, node.GetStrLeafValue("elementId"));
+    saveElementCADKey(&verteiler, getStrLeaf(node, "elementId"));
 }
 
 } // namespace
@@ -166,7 +167,7 @@ QSet<CString> cadRaumKeys(const CNode& antwort)
     QSet<CString> keys;
     for (const auto& objekt : antwort.GetChildren()) {
         if (objekt->GetName() == u"room")
-            keys.insert(objekt->GetStrLeafValue("elementId"));
+            keys.insert(getStrLeaf(*objekt, "elementId"));
     }
     keys.remove({});
     return keys;
@@ -174,7 +175,7 @@ QSet<CString> cadRaumKeys(const CNode& antwort)
 
 bool cadRaumUebernehmen(const CNode& node, const QSet<CString>& gezeichneteRaeume)
 {
-    CProElement* element = findElementByCADKey(node.GetStrLeafValue("elementId"), CadSlot::Raum);
+    CProElement* element = findElementByCADKey(getStrLeaf(node, "elementId"), CadSlot::Raum);
     Raum* raum = elementCast<Raum>(element ? element : &cadRaumAnlegen(node, gezeichneteRaeume));
     if (raum)
         cadRaumDatenSetzen(*raum, node);
@@ -183,7 +184,7 @@ bool cadRaumUebernehmen(const CNode& node, const QSet<CString>& gezeichneteRaeum
 
 Raum* cadRaumDerVerlegeflaeche(const CNode& node)
 {
-    const CString key = node.GetStrLeafValue("roomId");
+    const CString key = getStrLeaf(node, "roomId");
     CProElement* raum = findElementByCADKey(key, CadSlot::Raum);
     if (!raum) {
         CProElement& wohnung = wohnungAus(node);
@@ -195,7 +196,7 @@ Raum* cadRaumDerVerlegeflaeche(const CNode& node)
 
 bool cadVerteilerUebernehmen(const CNode& node)
 {
-    if (const CProElement* element = findElementByCADKey(node.GetStrLeafValue("elementId")))
+    if (const CProElement* element = findElementByCADKey(getStrLeaf(node, "elementId")))
         return element->getTyp() == ElementTyp::Verteiler;
     cadVerteilerAnlegen(node);
     return true;

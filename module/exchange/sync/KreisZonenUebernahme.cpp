@@ -8,6 +8,7 @@
 #include "exchange/sync/ZonenWerte.h"
 #include "frame/ElementTyp.h"
 #include "frame/Numeric.h"
+#include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "model/ElexFKHProjekt.h"
 #include "model/ElexFKHRaum.h"
@@ -85,7 +86,7 @@ void setzeVerlegung(CKreisZone& zone, const CBauteilElementFHK& bauteil, const C
     zone.verlegemuster = static_cast<enVerlegemuster>(node.GetIntLeafValue("pipeLayout"));
     zone.flaeche = mass(node, "area");
     zone.flaecheFest = true;
-    uebernehmeModul(zone, bauteil, node.GetStrLeafValue("systemKey"));
+    uebernehmeModul(zone, bauteil, getStrLeaf(node, "systemKey"));
     // The raster entry nearest to a blind area's spacing of 0 would fill it with pipe.
     if (zone.kreisTyp != KreisTyp::Blindflaeche)
         setzeRohr(zone, bauteil, node);
@@ -94,7 +95,7 @@ void setzeVerlegung(CKreisZone& zone, const CBauteilElementFHK& bauteil, const C
 
 CKreisZone* cadKreisZoneAnlegen(const CNode& node)
 {
-    CProElement* raumbauteil = findElementByCADKey(node.GetStrLeafValue("isoAreaId"));
+    CProElement* raumbauteil = findElementByCADKey(getStrLeaf(node, "isoAreaId"));
     if (!CElexFKHRaumbauteil::bauteilElementVon(raumbauteil))
         return nullptr;
     const CElexFKHRaum* raum = CElexFKHRaum::von(raumbauteil->getParentOfType(ElementTyp::Raum));
@@ -102,9 +103,9 @@ CKreisZone* cadKreisZoneAnlegen(const CNode& node)
         return nullptr;
 
     auto* zone = createElement<CKreisZone>();
-    saveElementCADKey(zone, node.GetStrLeafValue("elementId"));
+    saveElementCADKey(zone, getStrLeaf(node, "elementId"));
     zone->nummer = raum->getAnzahlKreiszonen() + 1;
-    zone->setKreisTypAusSchluessel(node.GetStrLeafValue("zoneType"));
+    zone->setKreisTypAusSchluessel(getStrLeaf(node, "zoneType"));
     raumbauteil->insertChild(zone);
     return zone;
 }
@@ -113,7 +114,7 @@ CKreisZone* cadKreisZoneAnlegen(const CNode& node)
 
 CKreisZone* CKreisZonenUebernahme::cadKreisZoneUebernehmen(const CNode& node)
 {
-    CProElement* bekannt = findElementByCADKey(node.GetStrLeafValue("elementId"));
+    CProElement* bekannt = findElementByCADKey(getStrLeaf(node, "elementId"));
     CKreisZone* zone = bekannt ? elementCast<CKreisZone>(bekannt) : cadKreisZoneAnlegen(node);
     if (zone)
         cadKreisZoneDatenSetzen(*zone, node, !bekannt);
@@ -134,7 +135,7 @@ void CKreisZonenUebernahme::cadKreisZoneDatenSetzen(CKreisZone& zone, const CNod
 
 bool CKreisZonenUebernahme::verbinde(CKreisZone& zone, const CNode& node)
 {
-    CProElement* ziel = findElementByCADKey(node.GetStrLeafValue("conElementId"));
+    CProElement* ziel = findElementByCADKey(getStrLeaf(node, "conElementId"));
     if (!ziel || ziel == &zone || zone.kreisTyp == KreisTyp::Blindflaeche)
         return false;
     if (ziel->getTyp() == ElementTyp::Verteiler)

@@ -4,6 +4,7 @@
 #include "exchange/sync/SystemKeyWert.h"
 #include "frame/ElementTyp.h"
 #include "frame/Numeric.h"
+#include "frame/StrLeaf.h"
 #include "halvesta/SystemKey.h"
 #include "koravel/CadKeys.h"
 #include "koravel/HtProjekt.h"
@@ -100,7 +101,7 @@ void setzeSystem(CElexFKHRaumbauteil& flaeche, const CBauteilElementFHK& bauteil
 void cadVerlegeflaecheSystemSetzen(RaumBauteil& element, const CNode& node, QStringList& meldungen)
 {
     CElexFKHRaumbauteil& flaeche = *CElexFKHRaumbauteil::von(&element);
-    const CString key = node.GetStrLeafValue("systemKey");
+    const CString key = getStrLeaf(node, "systemKey");
     if (key == flaeche.getSystemKey()) {
         flaeche.systemKeyCad = key;
         return;
@@ -151,7 +152,7 @@ RaumBauteil* cadVerlegeflaecheAnlegen(const CNode& node)
     if (!element)
         return nullptr;
 
-    saveElementCADKey(element, node.GetStrLeafValue("elementId"));
+    saveElementCADKey(element, getStrLeaf(node, "elementId"));
     if (bauteilArt == BauteilArt::Boden && raum->getFlaeche() == 0)
         raum->flaeche = flaeche;
     return element;
@@ -183,7 +184,7 @@ RaumBauteil* neuesRaumbauteilFuer(Raum& raum, int bauteilArt)
 
 RaumBauteil* cadVerlegeflaecheUebernehmen(const CNode& node, QStringList& meldungen)
 {
-    CProElement* bekannt = findElementByCADKey(node.GetStrLeafValue("elementId"));
+    CProElement* bekannt = findElementByCADKey(getStrLeaf(node, "elementId"));
     RaumBauteil* element = bekannt ? elementCast<RaumBauteil>(bekannt) : cadVerlegeflaecheAnlegen(node);
     if (element)
         cadVerlegeflaecheSystemSetzen(*element, node, meldungen);

@@ -4,6 +4,7 @@
 #include "koravel/Registry.h"
 #include "module/support/DesignTest.h"
 #include "ombrell/Katalog.h"
+#include "support/EmptyCad.h"
 
 namespace {
 
@@ -89,6 +90,37 @@ TEST_F(FrameTest, TreeImagesCountFromTheHostsBase)
     const int base = getRegistry().baumBilder.at(0).basis;
     EXPECT_EQ(theApp.GetElementImageIndex(ElementTyp::Anschluss), base + 17);
     EXPECT_EQ(theApp.GetElementImageIndex(ElementTyp::AlteHeizzone), base);
+}
+
+TEST_F(FrameTest, TheCadVersionIsKeptOnlyWhileItIsKnownAndTheCadConnected)
+{
+    struct VersionedCad : EmptyCad
+    {
+        double version = 0;
+
+        bool offers(const QString&) const override { return true; }
+        std::unique_ptr<CNode> call(const QString&, const CNode&) override
+        {
+            auto answer = std::make_unique<CNode>();
+            answer->SetDblLeafValue("Version", version);
+            return answer;
+        }
+    };
+
+    EXPECT_EQ(theApp.getCadModulVersion(), 0);
+    {
+        VersionedCad cad;
+        for (const auto& [answered, expected] : {std::pair{0.0, 0.0}, {11.5, 11.5}, {12.0, 11.5}}) {
+            cad.version = answered;
+            EXPECT_EQ(theApp.getCadModulVersion(), expected);
+        }
+    }
+    EXPECT_EQ(theApp.getCadModulVersion(), 0);
+    {
+        const EmptyCad tooOldToTell;
+        EXPECT_EQ(theApp.getCadModulVersion(), 9);
+    }
+    EXPECT_EQ(theApp.getCadModulVersion(), 0);
 }
 
 TEST_F(FrameTest, AnArticlesMeasuresComeFromTheCatalogue)

@@ -50,7 +50,7 @@ protected:
 TEST_F(ProjectFileTest, ValuesReadBackExactlyAndSavingAgainGivesTheSameBytes)
 {
     const std::vector<double> zahlen{0.1 + 0.2, 1e-310, -1.7e308, 4294967296.0, -7, -0.0};
-    const CString text = CString("a:b|\"c\"\\\n\t² 😀") + QChar(0) + "end";
+    const CString text = QChar(QChar::ByteOrderMark) + CString("a:b|\"c\"\\\n\t² 😀") + QChar(0) + "end";
     Raum* room = addRoom("Bad");
     auto* daten = room->getElex<Daten>("Daten");
     daten->zahlen = zahlen;
@@ -152,6 +152,13 @@ TEST_F(ProjectFileTest, MissingRootsAndRepeatedIdsAreMadeGood)
     EXPECT_EQ(findElementById(first(ElementTyp::Gebaeudeteil)->getId()), first(ElementTyp::Gebaeudeteil));
     EXPECT_NE(getAktProjekt()->getAnlagenWurzel(), nullptr);
     EXPECT_NE(getAktProjekt()->getBauteilTabelle(), nullptr);
+}
+
+TEST_F(ProjectFileTest, ADamagedIdCounterDoesNotSpoilTheNextSave)
+{
+    read(R"({"format": "solvanto", "version": 1, "projekt": {"name": "Projekt", "records": [["Projekt", 2e9]],
+        "nodes": [{"name": "Gebaeude"}]}})");
+    read(writeProjekt());
 }
 
 TEST_F(ProjectFileTest, OnlyASuccessfulSaveClearsTheMarkAndCopiesTheObjectKey)
