@@ -22,6 +22,8 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr bool kHeizfall = false;
@@ -34,15 +36,6 @@ struct WebSystem
     CMatTable* satz = nullptr;
     MatRecord rohr = 0;
 };
-
-CMatTable* findeSystemTabelle(const CString& hersteller)
-{
-    for (const CFkhQds& datensatz : getSystemDatensaetze()) {
-        if (matGetDataSetKuerzel(datensatz.tabelle) == hersteller)
-            return datensatz.tabelle;
-    }
-    return nullptr;
-}
 
 /// Unlike the names of tables, these keys must match in letter case too.
 CMatTable* findeEintrag(const CMatTable* tabelle, const CString& schluessel)
@@ -69,7 +62,7 @@ std::nullopt_t meldeNichtInstalliert(const CString& kuerzel)
 
 std::optional<WebSystem> findeSystem(const WebAuslegung& auslegung)
 {
-    const CMatTable* systeme = findeSystemTabelle(auslegung.hersteller);
+    const CMatTable* systeme = findSystemTabelle(auslegung.hersteller);
     if (!systeme)
         return meldeNichtInstalliert(auslegung.hersteller);
     WebSystem system{findeEintrag(systeme, auslegung.systemGruppe)};
@@ -192,6 +185,9 @@ void importiereGebaeudeteil(const WebAuslegung& auslegung, const CBauteilElement
     CProElement& teil = *gebaeude.createChild(ElementTyp::Gebaeudeteil);
     if (getAktProjekt()->mitGebaeudeteil == 0)
         teil.flags |= ElementFlag::Verborgen;
+    // Hidden flats of one storey would share a manifold, and their rooms would repeat each other's numbers.
+    if (std::ranges::any_of(auslegung.geschosse, [](const WebGeschoss& g) { return g.wohnungen.size() > 1; }))
+        getAktProjekt()->setMitWohnungen(true);
 
     for (const WebGeschoss& webGeschoss : auslegung.geschosse) {
         CProElement& geschoss = haengeAn(teil, ElementTyp::Geschoss, webGeschoss.name);

@@ -5,6 +5,8 @@
 #include "resources/forms/NeuesSystemForm.h"
 #include "ui/support/PageTest.h"
 
+#include <QTreeWidget>
+
 using NeuesSystemForm::Control;
 using NeuesSystemTest = PageTest;
 
@@ -24,6 +26,16 @@ TEST_F(NeuesSystemTest, CreatesTheChosenSystem)
     EXPECT_EQ(bauteil->systemSetName, "TACKER45");
     EXPECT_EQ(bauteil->rohrInnendurchmesser, 12);
     EXPECT_TRUE(projekt()->isModified());
+}
+
+TEST_F(NeuesSystemTest, OkWithoutAPipeCreatesNothing)
+{
+    onDialog([](const FormDriver& form) {
+        static_cast<QTreeWidget&>(form.control(Control::Rohr)).clear();
+        form.click(IDOK);
+    });
+    EXPECT_EQ(katalogDialoge().neuesSystemBauteil(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(projekt()->isModified());
 }
 
 TEST_F(NeuesSystemTest, GroupFixesMakerAndSystemGroup)

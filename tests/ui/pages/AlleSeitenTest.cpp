@@ -1,5 +1,6 @@
 #include "circuits/connections/Tichelmann.h"
 #include "frame/ElementTyp.h"
+#include "frame/Schalter.h"
 #include "koravel/ElementBefehle.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/ProjektDatei.h"
@@ -62,6 +63,7 @@ protected:
     AlleSeitenTest()
     {
         getHtGlobalData()->internerModus = true;
+        getHtGlobalData()->schalter.insert(Schalter::Pumpensysteme);
         restart();
         projekt()->setMitWohnungen(true);
         geschoss()->getParent()->flags &= ~ElementFlag::Verborgen;

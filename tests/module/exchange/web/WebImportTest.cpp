@@ -184,6 +184,16 @@ TEST_F(WebImportTest, LevelsAreNumberedWithinTheirParentAndOddItemsSkipped)
     EXPECT_EQ(levels.join(u' '), "1Keller 2Höhe 1 1Wohnen 2Wohnen 2 1Wohnen 2Wohnen");
 }
 
+TEST_F(WebImportTest, SeveralFlatsOfAStoreyAreShownAndGetAManifoldEach)
+{
+    const QJsonObject flat{{"rooms", QJsonArray{webRoom()}}};
+    importRooms(
+        {}, {{"verteiler_per_flat", true}, {"geschosse", QJsonArray{QJsonObject{{"flats", QJsonArray{flat, flat}}}}}});
+
+    EXPECT_TRUE(projekt()->hatWohnungen());
+    EXPECT_THAT(projekt()->descendants(ElementTyp::Verteiler), SizeIs(2));
+}
+
 TEST_F(WebImportTest, ADesignWithoutStoreysStillMarksTheProjectAndKeepsItsRooms)
 {
     addRoom("Bestand");
