@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -186,6 +187,17 @@ void MainWindow::saveLayout() const
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kColumnsKey, m_columns->saveState());
     settings.setValue(kRowsKey, m_usualRows.isEmpty() ? m_rows->saveState() : m_usualRows);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // A page is built when it is first shown, and so would come behind everything else.
+    QWidget* previous = m_tree;
+    for (const QWidget* pane : {m_rows->widget(0), m_rows->widget(1)}) {
+        for (QWidget* stop : tabStops(*pane))
+            setTabOrder(std::exchange(previous, stop), stop);
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::showProject()

@@ -68,6 +68,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // MainWindow.cpp: panes and selection
@@ -111,6 +112,7 @@ private:
     void createMenus();
     void createFileMenu();
     void createEditMenu();
+    void createViewMenu();
     void createDesignMenu();
     void createCadMenu();
     void createExtrasMenus();

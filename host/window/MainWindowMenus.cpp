@@ -62,6 +62,7 @@ void MainWindow::createMenus()
 {
     createFileMenu();
     createEditMenu();
+    createViewMenu();
     createDesignMenu();
     QMenu* pageMenu = menuBar()->addMenu("Be&fehle"_tr);
     createCadMenu();
@@ -144,6 +145,18 @@ void MainWindow::createEditMenu()
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { m_editMenu->popup(m_tree->viewport()->mapToGlobal(position)); });
+}
+
+void MainWindow::createViewMenu()
+{
+    QMenu& menu = *menuBar()->addMenu("A&nsicht"_tr);
+    addCommand(menu, {"focusTree", "Zum Projekt&baum", nullptr, Qt::CTRL | Qt::Key_B,
+                      "Setzt die Eingabemarke in den Projektbaum", [this] { m_tree->setFocus(); }});
+    menu.addSeparator();
+    addCommand(menu, {"nextTab", "&Nächste Seite", nullptr, Qt::CTRL | Qt::Key_Tab,
+                      "Zeigt die nächste Seite des Elements", [this] { m_pages->stepTab(1); }});
+    addCommand(menu, {"previousTab", "&Vorige Seite", nullptr, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+                      "Zeigt die vorige Seite des Elements", [this] { m_pages->stepTab(-1); }});
 }
 
 void MainWindow::createDesignMenu()

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -89,11 +90,16 @@ void PageArea::showElement(CProElement& element)
 {
     m_elementId = element.getId();
     CProElement& pageElement = pageElementOf(element);
+    // A page that is hidden, if only for a moment, passes the focus on to another pane.
+    const QPointer<QWidget> focus = window()->focusWidget();
+    const bool hadFocus = m_stack->isAncestorOf(focus);
     m_pageHost->showPage(nullptr);
     setAktElement(&pageElement);
     fillTabs(pageElement);
     openTab(std::min(m_lastTabOfType.value(element.getTyp()), m_tabs->count() - 1));
     showTitle(element);
+    if (hadFocus && !m_stack->isAncestorOf(window()->focusWidget()))
+        (focus && focus->isVisible() ? focus.data() : m_tabs)->setFocus();
 }
 
 void PageArea::fillTabs(const CProElement& pageElement)
@@ -201,4 +207,10 @@ bool PageArea::showTab(const CString& title)
     if (index >= 0)
         m_tabs->setCurrentIndex(index);
     return index >= 0 && m_openTab == index;
+}
+
+void PageArea::stepTab(int step)
+{
+    m_tabs->setFocus(Qt::ShortcutFocusReason);
+    m_tabs->setCurrentIndex((m_openTab + step + m_tabs->count()) % m_tabs->count());
 }

@@ -36,6 +36,8 @@ public:
     QStringList tabTitles() const;
     /// False when there is no such tab, or the present one cannot be left.
     bool showTab(const CString& title);
+    /// Shows the next (1) or the previous (-1) tab, round the ends. The Tab key then leads into its page.
+    void stepTab(int step);
     /// It shows no page while the host's own values are shown.
     PageHost& pageHost() const { return *m_pageHost; }
 

@@ -30,3 +30,15 @@ void styleAsList(QTreeView& view)
     view.header()->setSectionsMovable(false);
     view.header()->setStretchLastSection(false);
 }
+
+QList<QWidget*> tabStops(const QWidget& pane)
+{
+    QList<QWidget*> stops;
+    const QWidget* window = pane.window();
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (pane.isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            stops.append(widget);
+    }
+    return stops;
+}

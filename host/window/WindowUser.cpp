@@ -100,6 +100,26 @@ void selectFirstEntry(QDialog& dialog)
 
 } // namespace
 
+WindowUser::WindowUser(QWidget* mainWindow) : m_mainWindow(mainWindow)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool WindowUser::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        m_usesKeyboard = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        m_usesKeyboard = false;
+    return false;
+}
+
+QPoint WindowUser::pointOfAttention() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return m_usesKeyboard && focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos();
+}
+
 int WindowUser::ask(const Message& message)
 {
     const CString caption = message.caption.isEmpty() ? CString("Solvanto") : message.caption;
@@ -129,7 +149,7 @@ CString WindowUser::chooseFromMenu(const std::vector<MenuItem>& items, std::opti
     QMenu menu(parentWindow());
     fillMenu(menu, items);
     const ArrowCursor cursor;
-    const QAction* chosen = menu.exec(position.value_or(QCursor::pos()));
+    const QAction* chosen = menu.exec(position.value_or(pointOfAttention()));
     return chosen ? chosen->data().toString() : CString();
 }
 

@@ -1,5 +1,6 @@
 #include "circuits/zones/ZonenFragen.h"
 #include "koravel/elements/VarTabelle.h"
+#include "resources/forms/DaemmungForm.h"
 #include "resources/forms/GeschossForm.h"
 #include "resources/forms/ProjektForm.h"
 #include "resources/forms/VorauswahlForm.h"
@@ -160,9 +161,10 @@ TEST_F(PageGeschossTest, RefusedEntriesChangeNothing)
     user.buttons = {"Nein", "Nein"};
 
     const std::pair<int, const char*> entries[] = {
-        {Breite, "x"},      {Flaeche, "-4"},    {Randzone, "-2"},         {Belag, "0.152"},
-        {Belag, "-0.002"},  {Belag, "Holz"},    {Daemmung, "z1"},         {Verteiler, "1"},
-        {Verteiler, "1.2"}, {Verteiler, "2.1"}, {Raumtemperatur, "warm"}, {Raumtemperatur, ""},
+        {Breite, "x"},          {Flaeche, "-4"},    {Randzone, "-2"},         {Belag, "0.152"},
+        {Belag, "-0.002"},      {Belag, "Holz"},    {Daemmung, "z1"},         {Verteiler, "1"},
+        {Verteiler, "1.2"},     {Verteiler, "2.1"}, {Raumtemperatur, "warm"}, {Raumtemperatur, ""},
+        {SollLeistung, "-500"},
     };
     for (const auto& [col, text] : entries) {
         rooms.enter(col, 0, text);
@@ -308,6 +310,13 @@ TEST_F(PageGeschossTest, ChoicesGoIntoTheCurrentCell)
     onDialog([](const FormDriver& dialog) { dialog.doubleClick(VorauswahlForm::Baum, "FBH02"); });
     command(Befehl::Auswahl);
     EXPECT_EQ(rooms.text(System, 0), "FBH02");
+
+    onDialog([](const FormDriver& dialog) {
+        dialog.click(DaemmungForm::Erdreich);
+        dialog.click(IDOK);
+    });
+    pressIn(Daemmung, 0, Qt::Key_F8);
+    EXPECT_EQ(rooms.text(Daemmung, 0), "e1");
 
     for (const auto& [col, variable] : {std::pair(Belag, "R01"), {Raumtemperatur, "T02"}, {Gegentemperatur, "T03"}}) {
         user.choices = {{variable}};

@@ -1,16 +1,15 @@
 // The path that docs/quick-design.md describes. scripts/guide-pictures takes the guide's pictures from it.
 
-#include "resources/Befehl.h"
 #include "resources/forms/GeschossForm.h"
 #include "resources/forms/OptimierungForm.h"
 #include "resources/forms/ProjektForm.h"
 #include "ui/pages/geschoss/GeschossSpalten.h"
 #include "ui/support/GridDriver.h"
+#include "ui/support/KeyboardUser.h"
 #include "ui/support/QuickDesignDefaults.h"
 #include "ui/support/WindowTest.h"
 
-#include <QDialog>
-#include <QMenu>
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,93 +38,134 @@ constexpr TypedRoom kRooms[] = {
 class QuickDesignGuideTest : public WindowTest
 {
 protected:
-    FormDriver form() const { return FormDriver(*page()->widget()); }
-    GridDriver grid() const { return GridDriver(form()); }
-
-    void pressSpaceOn(int control) const
+    /// Presses Tab until the page's control has the focus. On the way it must not leave the page.
+    void tabTo(const KeyboardUser& keys, int control) const
     {
-        form().focus(control);
-        form().press(Qt::Key_Space);
-    }
-
-    void typeRoom(const TypedRoom& room) const
-    {
-        form().press(Qt::Key_F5);
-        // The area follows from width and length.
-        for (const char* text : {room.name, room.width, room.length, ""}) {
-            form().typeText(text);
-            form().press(Qt::Key_Tab);
-        }
-        form().typeText(room.load);
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_End, Qt::Key_Left, Qt::Key_Left})
-            form().press(key);
-        form().typeText(room.connection);
-        form().press(Qt::Key_Return);
-    }
-
-    /// Chooses the list in the print menu, saves it from the preview, and answers the text of that file.
-    CString printList(const CString& title)
-    {
-        const QTemporaryDir folder;
-        const CString pdf = folder.filePath("list.pdf");
-        user.files = {pdf};
-        user.dialogs = {[this](QDialog& preview) {
-            preview.resize(window().size());
-            screenshot("quick-design-list", &preview);
-            QTest::keyClick(preview.findChild<QWidget*>("savePdf"), Qt::Key_Space);
-        }};
-        auto* menu = window().findChild<QMenu*>("printLists");
-        Q_EMIT menu->aboutToShow();
-        const QList<QAction*> lists = menu->actions();
-        const auto list =
-            std::ranges::find_if(lists, [&](const QAction* item) { return item->text().startsWith(title); });
-        if (list != lists.end())
-            (*list)->trigger();
-
-        QProcess reader;
-        reader.start("pdftotext", {"-layout", pdf, "-"});
-        reader.waitForFinished();
-        return CString::fromUtf8(reader.readAllStandardOutput());
+        do {
+            keys.press({Qt::Key_Tab});
+            ASSERT_TRUE(window().pages().isAncestorOf(QApplication::focusWidget())) << "before control " << control;
+        } while (form().focusId() != control);
     }
 
 private:
     QuickDesignDefaults m_defaults;
 };
 
+void typeRoom(const KeyboardUser& keys, const TypedRoom& room)
+{
+    keys.press({Qt::Key_F5});
+    // The area follows from width and length.
+    for (const char* text : {room.name, room.width, room.length, ""}) {
+        keys.type(text);
+        keys.press({Qt::Key_Tab});
+    }
+    keys.type(room.load);
+    keys.press({Qt::Key_Return, Qt::Key_End, Qt::Key_Left, Qt::Key_Left});
+    keys.type(room.connection);
+    keys.press({Qt::Key_Return});
+}
+
+CString textOfPdf(const CString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    reader.waitForFinished();
+    return CString::fromUtf8(reader.readAllStandardOutput());
+}
+
 } // namespace
 
 TEST_F(QuickDesignGuideTest, FiveRoomsByKeyboardFromAnEmptyProject)
 {
-    ASSERT_TRUE(select(projekt()));
-    pressSpaceOn(ProjektForm::Hinzufuegen);
-    form().enter(ProjektForm::Vorlauf, "36");
+    KeyboardUser keys(window());
+    keys.press({Qt::CTRL | Qt::Key_N});
+    tabTo(keys, ProjektForm::Hinzufuegen);
+    keys.press({Qt::Key_Space});
+    tabTo(keys, ProjektForm::Vorlauf);
+    keys.type("36");
+    keys.press({Qt::Key_Tab});
     screenshot("quick-design-system");
 
-    ASSERT_TRUE(select(geschoss()));
-    pressSpaceOn(GeschossForm::Schnellauslegung);
-    form().press(Qt::Key_Tab);
+    keys.press({Qt::CTRL | Qt::Key_B, Qt::Key_Down});
+    ASSERT_EQ(&window().selectedElement(), geschoss());
+    tabTo(keys, GeschossForm::Schnellauslegung);
+    keys.answers = {[&](QWidget&) { keys.press({Qt::Key_Return}); }};
+    keys.press({Qt::Key_Space, Qt::Key_Tab});
     for (const TypedRoom& room : kRooms)
-        typeRoom(room);
+        typeRoom(keys, room);
     screenshot("quick-design-rooms");
 
-    EXPECT_EQ(user.messages.size(), 1) << user.messages.join(u'\n').toStdString();
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Name), ElementsAre("Wohnen", "Küche", "Schlafen", "Bad", "Flur"));
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Flaeche), ElementsAre("31.20", "11.52", "15.96", "7.20", "7.20"));
     EXPECT_THAT(grid().columnTexts(GeschossSpalte::Verteiler), Each("1.1"));
     EXPECT_EQ(grid().text(GeschossSpalte::Anbindelaenge, 1), "12.00");
     EXPECT_TRUE(resultText().contains("Flur"));
 
-    ASSERT_TRUE(showTab("Optimierung"));
-    user.menuKeys = {"KR"};
-    ASSERT_TRUE(trigger(Befehl::Optimieren));
-    ASSERT_TRUE(trigger("calculate"));
+    keys.answers = {[&](QWidget& menu) {
+        const QWidget& pages = window().pages();
+        EXPECT_TRUE(pages.rect().contains(pages.mapFromGlobal(menu.pos()))) << "it opened at the idle pointer";
+        keys.chooseInMenu("Kreisanzahloptimierung");
+    }};
+    keys.press({Qt::CTRL | Qt::Key_Tab, Qt::ALT | Qt::Key_F});
+    keys.chooseInMenu("Optimieren");
+    keys.press({Qt::Key_F7});
     screenshot("quick-design-optimised");
+    EXPECT_EQ(form().text(OptimierungForm::Vorlauf), "36.0");
     EXPECT_THAT(grid().columnTexts(kCoverageColumn), ElementsAre(" 100%", " 100%", " 100%", " 100%", " 100%"));
     EXPECT_THAT(checkMessages(), ElementsAre());
 
-    const CString list = printList("Raumliste im Heizfall");
+    const QTemporaryDir folder;
+    const CString pdf = folder.filePath("list.pdf");
+    keys.answers = {[&](QWidget& preview) {
+                        preview.resize(window().size());
+                        screenshot("quick-design-list", &preview);
+                        keys.press({Qt::ALT | Qt::Key_P});
+                        keys.waitForAnswers();
+                        keys.press({Qt::Key_Escape});
+                    },
+                    [&](QWidget&) {
+                        keys.type(pdf);
+                        keys.press({Qt::Key_Return});
+                    }};
+    keys.press({Qt::ALT | Qt::Key_R});
+    keys.chooseInMenu("Raumliste im Heizfall");
+    const CString list = textOfPdf(pdf);
     for (const TypedRoom& room : kRooms)
         EXPECT_TRUE(list.contains(room.name) && list.contains(room.load)) << room.name << list.toStdString();
+}
+
+TEST_F(QuickDesignGuideTest, OtherCasesKeepTheFocusAndOtherTabsTheOpenEntry)
+{
+    Raum* room = addRoom("Wohnen", 4, 3, 480);
+    CFHKGeschossDaten::von(geschoss())->setSchnellauslegung(true);
+    ASSERT_TRUE(select(geschoss()));
+    const KeyboardUser keys(window());
+    tabTo(keys, kGridControl);
+    keys.press({Qt::CTRL | Qt::Key_2, Qt::CTRL | Qt::Key_1});
+    ASSERT_EQ(form().focusId(), kGridControl);
+    keys.press({Qt::Key_Home, Qt::Key_Right});
+    keys.type("Essen");
+    keys.press({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab});
+    EXPECT_EQ(room->getName(), "Essen");
+
+    // Backwards from the first tab lies the host's own form.
+    keys.press({Qt::Key_Tab});
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_TRUE(window().pages().isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(QuickDesignGuideTest, StoreyIsEditedBehindTheButtonOfItsPage)
+{
+    ASSERT_TRUE(select(geschoss()));
+    KeyboardUser keys(window());
+    tabTo(keys, GeschossForm::ElementDialog);
+    keys.answers = {[&](QWidget&) {
+        keys.press({Qt::Key_Tab});
+        keys.type("Keller");
+        keys.press({Qt::Key_Return});
+    }};
+    keys.press({Qt::Key_Space});
+    EXPECT_EQ(form().text(kElementNameControl), "Keller");
 }
 
 TEST_F(QuickDesignGuideTest, ExampleHouseIsRedesignedForCooling)

@@ -178,7 +178,7 @@ bool legeAus(const Zeile& z)
     return true;
 }
 
-/// A length or an area; an empty entry is 0. A slip of the finger must not cost the room its circuits.
+/// A length, an area or a load; an empty entry is 0. A slip of the finger must not cost the room its circuits.
 std::optional<double> lieseMass(const CellValue& wert)
 {
     const std::optional<double> zahl = wert.isEmpty() ? 0.0 : parseNumber(wert.text());
@@ -230,13 +230,14 @@ bool setzeRaumMass(const Zeile& z, const CellValue& wert)
 
 bool setzeSollLeistung(const Zeile& z, const CellValue& wert)
 {
-    if (!hatBoden(z))
+    const std::optional<double> leistung = lieseMass(wert);
+    if (!leistung || !hatBoden(z))
         return false;
     CElexFKHRaum& daten = raumDaten(z);
     const bool alsLast = daten.isLastUnbekannt(z.kuehlfall);
     if (alsLast)
-        daten.setLastManuell(wert.number(), z.kuehlfall);
-    daten.setSollLeistung(alsLast ? 0 : wert.number(), z.kuehlfall);
+        daten.setLastManuell(*leistung, z.kuehlfall);
+    daten.setSollLeistung(alsLast ? 0 : *leistung, z.kuehlfall);
     return legeAus(z);
 }
 
