@@ -7,6 +7,8 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 
+#include <QSizeF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,10 +34,18 @@ double areaOfChildren(const CNode& update, bool pipeAreas)
     return sum;
 }
 
+/// Empty when the project knows only the size of the laying area.
+QSizeF sidesOf(const CNode& update)
+{
+    return {update.GetDblLeafValue("Area", 2), update.GetDblLeafValue("Area", 3)};
+}
+
 /// Openings are no objects here; they are only left out of the area.
 double areaOfComponent(const CNode& update)
 {
-    return std::max(update.GetDblLeafValue("Area") - areaOfChildren(update, false), 0.0);
+    const QSizeF sides = sidesOf(update);
+    const double gross = sides.isEmpty() ? update.GetDblLeafValue("Area") : sides.width() * sides.height();
+    return std::max(gross - areaOfChildren(update, false), 0.0);
 }
 
 /// In place of an outline: the whole component, or only what its circuits cover.
@@ -67,10 +77,12 @@ const DrawingObject* roomOfZones(const CDrawing& drawing, const CNode& update)
     return room == drawing.objects().end() ? nullptr : &*room;
 }
 
-DrawingObject& addLayingArea(CDrawing& drawing, const DrawingObject* room, double area)
+DrawingObject& addLayingArea(CDrawing& drawing, const CNode& update, const DrawingObject* room, double area)
 {
     DrawingObject& object = drawing.add(ObjectType::LayingArea);
     object.values["area"] = area;
+    if (const QSizeF sides = sidesOf(update); !sides.isEmpty() && std::abs(area - areaOfComponent(update)) < kSameArea)
+        object.values["perimeter"] = 2 * (sides.width() + sides.height());
     if (room)
         object.values["roomId"] = room->handle;
     return object;
@@ -82,7 +94,41 @@ DrawingObject* findOrDrawLayingArea(CDrawing& drawing, const CNode& update)
         return known;
     const auto room = pickRoom(drawing, "Raum der Verlegefläche wählen"_tr, roomOfZones(drawing, update));
     const std::optional<double> area = room ? pickOutline(update) : std::nullopt;
-    return area ? &addLayingArea(drawing, *room, *area) : nullptr;
+    return area ? &addLayingArea(drawing, update, *room, *area) : nullptr;
+}
+
+/// A circuit with pipe behind its followers leads straight across its area to them, and is filled on the way back.
+void leadFlowThrough(DrawingObject& pipeArea, const CNode& zone)
+{
+    constexpr int kHasReturn = 4;
+    constexpr int kZoneLength = 3;
+    constexpr double kShortestFlow = 0.01;
+
+    if (isFeedLine(pipeArea) || zone.GetIntLeafValue("RohrDat", kHasReturn) == 0)
+        return;
+    const double pipe = pipeArea.number("pipeLen1") + pipeArea.number("pipeLen2");
+    const double across = zone.GetDblLeafValue("Rohrnetz", kZoneLength) / kMillimetresPerMetre;
+    const double flow = std::min(std::max(across, kShortestFlow), pipe);
+    pipeArea.values["pipeLen1"] = flow;
+    pipeArea.values["pipeLen2"] = pipe - flow;
+}
+
+/// A pipe area that is drawn already keeps its pipe unless it is sent another size or spacing.
+DrawingObject& drawPipeArea(CDrawing& drawing, const DrawingObject& layingArea, const CNode& zone)
+{
+    DrawingObject* known = drawing.find(zone.GetStrLeafValue("elementId"), ObjectType::PipeArea);
+    DrawingObject& pipeArea = known ? *known : drawing.add(ObjectType::PipeArea);
+    const double spacing = pipeArea.number("pipeSpacing");
+    const double area = zone.GetDblLeafValue("Area");
+    pipeArea.values["isoAreaId"] = layingArea.handle;
+    applyPipeArea(pipeArea, zone);
+    if (known && std::abs(area - pipeArea.number("area")) < kSameArea)
+        followSpacing(pipeArea, spacing);
+    else
+        layPipe(pipeArea, area);
+    if (!known)
+        leadFlowThrough(pipeArea, zone);
+    return pipeArea;
 }
 
 /// An integrated edge zone in series is drawn in one piece with the zone in front of it.
@@ -119,11 +165,7 @@ CadAnswer drawFhkElement(CDrawing& drawing, const CNode& update)
     for (const auto& zone : update.GetChildren()) {
         if (!isPipeArea(*zone))
             continue;
-        DrawingObject* known = drawing.find(zone->GetStrLeafValue("elementId"), ObjectType::PipeArea);
-        DrawingObject& pipeArea = known ? *known : drawing.add(ObjectType::PipeArea);
-        pipeArea.values["isoAreaId"] = layingArea->handle;
-        applyPipeArea(pipeArea, *zone);
-        layPipe(pipeArea, zone->GetDblLeafValue("Area"));
+        DrawingObject& pipeArea = drawPipeArea(drawing, *layingArea, *zone);
         pipeAreas.insert(zone->GetIntLeafValue("ProEl"), &pipeArea);
         answer->AddChild(measurePipeArea(drawing, pipeArea, *zone));
     }
@@ -140,7 +182,7 @@ CadAnswer autoGenerateIsoArea(CDrawing& drawing, const CNode& request)
     if (!update || room == drawing.objects().end())
         return nullptr;
     const double area = std::max(areaOfComponent(*update), areaOfChildren(*update, true));
-    return answerNaming(addLayingArea(drawing, &*room, area));
+    return answerNaming(addLayingArea(drawing, *update, &*room, area));
 }
 
 CadAnswer deleteFhkElement(CDrawing& drawing, const CNode& element)

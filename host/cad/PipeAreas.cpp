@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
-
 std::vector<DrawingObject*> pipeAreasNaming(const CDrawing& drawing, const QString& value, const DrawingObject& named)
 {
     std::vector<DrawingObject*> found;
@@ -52,7 +50,11 @@ void layPipe(DrawingObject& pipeArea, double area)
 {
     const double spacing = isBlindArea(pipeArea) ? 0 : pipeArea.number("pipeSpacing");
     const double length = spacing > 0 ? area * kMillimetresPerMetre / spacing : 0;
-    const double returning = isFeedLine(pipeArea) ? length / 2 : std::min(pipeArea.number("pipeLen2"), length / 2);
+    // The shorter run only passes through, and so keeps its length.
+    const double flow = pipeArea.number("pipeLen1");
+    const double back = pipeArea.number("pipeLen2");
+    const double passing = isFeedLine(pipeArea) ? length / 2 : std::min({flow, back, length / 2});
+    const double returning = back > flow ? length - passing : passing;
     pipeArea.values["area"] = area;
     pipeArea.values["pipeLen1"] = length - returning;
     pipeArea.values["pipeLen2"] = returning;

@@ -10,6 +10,7 @@
 #include "exchange/sync/CadUpdateFlags.h"
 #include "exchange/sync/SystemKeyWert.h"
 #include "exchange/sync/VerlegeflaechenUebernahme.h"
+#include "exchange/sync/ZonenWerte.h"
 #include "frame/StrLeaf.h"
 #include "koravel/CadKeys.h"
 #include "koravel/Host.h"
@@ -80,13 +81,28 @@ void setzeVerlegeflaeche(RaumBauteil& raumbauteil, const CBauteilElementFHK& bau
     saveElementCADKey(&raumbauteil, getStrLeaf(node, "elementId"));
 
     CElexFKHRaumbauteil& flaeche = *CElexFKHRaumbauteil::von(&raumbauteil);
-    flaeche.setBauteilElementId(bauteil.getId());
-    if (int fall = 0, option = 0; getGemerkteAuswahl(&bauteil, fall, option))
-        flaeche.setDaemmung(fall, option);
+    // With the same key, drawing and project already agree on the insulation.
+    if (flaeche.getSystemKey() != node.GetStrLeafValue("SysKey")) {
+        flaeche.setBauteilElementId(bauteil.getId());
+        if (int fall = 0, option = 0; getGemerkteAuswahl(&bauteil, fall, option))
+            flaeche.setDaemmung(fall, option);
+    }
     const double groesse = std::max(node.GetDblLeafValue("Area"), 0.0);
     flaeche.setFlaeche(groesse);
     if (Raum* raum = flaeche.getRaum(); raumbauteil.art == RaumbauteilArt::Fussboden && raum->getFlaeche() == 0)
         raum->flaeche = groesse;
+}
+
+/// A circuit that is to have a connection of its own keeps the one it has, with its feed length, control and name.
+ZonenListe neuAnzubinden(ZonenListe zonen, Verkettung verkettung)
+{
+    if (verkettung == Verkettung::Einzeln &&
+        std::ranges::count(zonen, KreisTyp::RingZuleitung, &CKreisZone::kreisTyp) == 0) {
+        std::erase_if(zonen, [](const CKreisZone* zone) {
+            return zone->getVerteiler() && hatEigenenAnschluss(*zone, *zone->getVerteiler());
+        });
+    }
+    return zonen;
 }
 
 /// The laying areas of one answer, on their way into a room.
@@ -177,7 +193,7 @@ private:
             zone->berechneRohrlaenge();
 
         const Verkettung verkettung = verkettungAus(getStrLeaf(node, "Anbindung"));
-        teileFlaecheInZonen(zonen, verkettung);
+        teileFlaecheInZonen(neuAnzubinden(zonen, verkettung), verkettung);
         // Circuits that the design has filled up to their limits are not to be taken apart again.
         m_anbindungAusCad = verkettung == Verkettung::Einzeln || verkettung == Verkettung::TichelmannEinzeln;
     }

@@ -65,7 +65,7 @@ std::unique_ptr<CNode> CElexFKHRaumbauteil::cadUpdateBaumErstellen(const std::ve
     baum->AddLeaf("ProEl", element.getId(), element.getTypText());
 
     if (flags & CadUpdateFlags::ZuCad) {
-        baum->AddLeaf("Area", element.getFlaeche(), element.breite.getValue(), element.laenge.getValue());
+        baum->AddLeaf("Area", element.getFlaeche(), getBreite(), getLaenge());
         if (const CBauteilElementFHK* bauteil = getBauteilElement()) {
             baum->AddLeaf("IsoDat", bauteil->plattenMass1, bauteil->plattenMass2, daemmDicke(*this, *bauteil));
             baum->AddLeaf("SysKey", getSystemKey());

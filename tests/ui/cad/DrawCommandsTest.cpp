@@ -44,6 +44,34 @@ TEST_F(DrawCircuits, AComponentSelectedWithOneZoneDrawsOnlyThatZoneAndLeavesOutO
     EXPECT_EQ(drawn(edge).text("conElementId"), getElementCADKey(living.zone));
 }
 
+TEST_F(DrawCircuits, DrawingLeavesThePerimeterAndTheWayOfTheWaterAsDesigned)
+{
+    clearPlant();
+    const HeatedRoom hall = addHeatedRoom("Flur", 8, 1.5);
+    CKreisZone* edge = addZone(hall.floor, hall.zone, {.kind = KreisTyp::Randzone, .area = 3, .spacing = 100});
+    designRoom(hall.room);
+    user.choices = {{"12"}};
+    ASSERT_TRUE(kreiseZeichnen({hall.floor}));
+    EXPECT_DOUBLE_EQ(surfaceData(hall.floor).getUmfang(), 19);
+
+    for (const int spacing : {150, 200}) {
+        hall.zone->systemIndex = hall.zone->getBauteilElement()->findRasterZuAbstand(spacing);
+        synchronise();
+        EXPECT_NEAR(hall.zone->rohrlaengeAnteil, 0.01, 1e-3) << "the edge zone gets the water first";
+        EXPECT_NEAR(hall.zone->rohrlaenge, 9.0 * 1000 / spacing, 0.01);
+        EXPECT_DOUBLE_EQ(edge->rohrlaengeAnteil, 30);
+    }
+}
+
+TEST_F(DrawCircuits, AFeedLineThatIsDrawnAgainKeepsItsLength)
+{
+    drawn("43").values["pipeLen1"] = drawn("43").values["pipeLen2"] = 4.5;
+    importAndCalculate();
+    user.buttons = {"Nein"};
+    ASSERT_TRUE(kreiseZeichnen({zone("43")}));
+    EXPECT_DOUBLE_EQ(zone("43")->rohrlaenge, 9);
+}
+
 TEST_F(DrawCircuits, FormerCircuitsAreDeletedAsTheUserSays)
 {
     importAndCalculate();

@@ -1,4 +1,5 @@
 #include "exchange/commands/FhkAcadUtil.h"
+#include "model/GemerkteAuswahl.h"
 #include "module/support/DesignTest.h"
 #include "ui/cad/DrawingTest.h"
 
@@ -106,6 +107,20 @@ TEST_F(TakeOver, ACircuitBehindAFeedLineOfTheAreaStaysBehindIt)
     ASSERT_TRUE(take({"32"}, room("12")));
     EXPECT_EQ(supplyOf(zone("44")), "43 20/3");
     EXPECT_NEAR(zone("43")->rohrlaenge, 8, 1e-9);
+}
+
+TEST_F(TakeOver, AKnownAreaKeepsItsInsulationAndItsConnections)
+{
+    ASSERT_TRUE(take({"20", "30"}));
+    area("30")->setDaemmung(DaemmFall::Erdreich, 0);
+    synchronise();
+    setGemerkteAuswahl(area("30")->getBauteilElement(), DaemmFall::Gleichartig, 0);
+    zone("40")->getKreisEingang()->anbindelaenge = 12;
+
+    ASSERT_TRUE(take({"30"}));
+    EXPECT_EQ(area("30")->daemmFall, DaemmFall::Erdreich);
+    EXPECT_EQ(supplyOf(zone("41")), "40 20/1");
+    EXPECT_EQ(zone("41")->getKreisEingang()->anbindelaenge, 12);
 }
 
 TEST_F(TakeOver, WhatDoesNotFitIsSkipped)
