@@ -5,6 +5,7 @@
 #include "frame/ElementTyp.h"
 #include "frame/SolvantoApp.h"
 #include "koravel/HtProjekt.h"
+#include "model/Plausibilitaet.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/FkhBauteilElementGruppe.h"
 #include "pendrix/Translation.h"
@@ -160,6 +161,7 @@ bool CElexFKHProjekt::calculate(int phase)
     if (phase != Phase::Pruefen || !(theApp.isFallAktiv(false) || theApp.isFallAktiv(true)))
         return true;
 
+    pruefePlausibilitaet();
     if (rollenPlanung)
         planeRohrRollen(rollen, rollenModus, rollenReihenfolgeBeachten, rollenStueckelungZulassen);
     else

@@ -123,6 +123,9 @@ void CHtProjekt::enrol(CProElement& element, int wantedId)
 {
     // Ids are never used again, so a stored id cannot come to mean another element.
     element.m_id = wantedId > 0 && wantedId <= kHoechsteId && !m_index.contains(wantedId) ? wantedId : m_nextId;
+    // Only a doctored file uses the ids up. Beyond the highest, the project could be saved but not opened again.
+    while (element.m_id > kHoechsteId || m_index.contains(element.m_id))
+        --element.m_id;
     m_nextId = std::max(m_nextId, element.m_id + 1);
     element.m_projekt = this;
     m_index.emplace(element.m_id, &element);

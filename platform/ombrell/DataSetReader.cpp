@@ -15,6 +15,9 @@ namespace {
 const QStringList kOtherMembers = {"hinweis", "titel", "spalten", "standard"};
 const QStringList kDataSetMembers = {"kuerzel", "kategorien"};
 
+/// Files that include each other many times over would multiply with every level.
+constexpr int kMaxIncludes = 20'000;
+
 struct Damage
 {
     CString text;
@@ -134,6 +137,8 @@ private:
     {
         if (!staysInsideFolder(file))
             fail("\"%1\" liegt nicht im Ordner des Datensatzes."_tr.arg(file));
+        if (++m_includes > kMaxIncludes)
+            fail("Der Datensatz fügt zu viele Dateien ein."_tr);
         const QScopedValueRollback inFile(m_file, nativePath(m_folder.filePath(file)));
         const QScopedValueRollback atTop(m_place, CString());
         readTable(table, parse(), parentColumns, depth);
@@ -217,6 +222,7 @@ private:
     QDir m_folder;
     CString m_file;
     CString m_place;
+    int m_includes = 0;
 };
 
 } // namespace

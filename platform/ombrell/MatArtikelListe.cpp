@@ -23,6 +23,8 @@ constexpr int kSpalteAnschlussZahl = 1;
 
 /// Ends groups that contain themselves.
 constexpr int kMaxGruppenTiefe = 8;
+/// Ends those that do so many times over, which multiplies with every level.
+constexpr int kMaxGruppenJeEintrag = 1000;
 
 /// No table can have this name.
 const CString kKeinSatz = ".";
@@ -35,14 +37,17 @@ bool giltFuer(const MatZeile& regel, int anschluesse, int leistung)
            leistung < regel.zahl(SatzSpalte::UnterLeistung).value_or(leistung + 1.0);
 }
 
-void addAufgeloest(CMatArtikelListe& liste, const MatEintrag& eintrag, const CMatTable* gruppen, int tiefe)
+void addAufgeloest(CMatArtikelListe& liste, const MatEintrag& eintrag, const CMatTable* gruppen, int tiefe,
+                   int& aufgeloest)
 {
-    if (tiefe == kMaxGruppenTiefe || !matListCompare(eintrag.record, gruppen)) {
+    if (tiefe == kMaxGruppenTiefe || aufgeloest == kMaxGruppenJeEintrag || !matListCompare(eintrag.record, gruppen)) {
         liste.addMenge(eintrag.menge, eintrag.record, eintrag.flags);
         return;
     }
+    ++aufgeloest;
     for (const MatEintrag& teil : matArtikelZeilen(gruppen, eintrag.record))
-        addAufgeloest(liste, {teil.record, teil.menge * eintrag.menge, teil.flags | eintrag.flags}, gruppen, tiefe + 1);
+        addAufgeloest(liste, {teil.record, teil.menge * eintrag.menge, teil.flags | eintrag.flags}, gruppen, tiefe + 1,
+                      aufgeloest);
 }
 
 /// The chosen set, which is null for the entry `ohneSatz`; nothing when the user cancels.
@@ -151,8 +156,10 @@ void matListBuildFrom(CMatArtikelListe& liste, const CMatTable* gruppen)
 {
     const CMatArtikelListe vorher = liste;
     liste.removeAll();
-    for (const MatEintrag& eintrag : vorher)
-        addAufgeloest(liste, eintrag, gruppen, 0);
+    for (const MatEintrag& eintrag : vorher) {
+        int aufgeloest = 0;
+        addAufgeloest(liste, eintrag, gruppen, 0, aufgeloest);
+    }
 }
 
 void matOmbrell88(CMatArtikelListe& ziel, const CMatArtikelListe& quelle)

@@ -28,7 +28,7 @@ CLeaf& CLeaf::AddValue(int value)
 
 CLeaf& CLeaf::AddValue(double value)
 {
-    return AddValue(QString::number(value, 'f', kDecimals));
+    return AddValue(QString::number(std::isfinite(value) ? value : 0.0, 'f', kDecimals));
 }
 
 QString CLeaf::GetText() const

@@ -3,6 +3,7 @@
 #include "pendrix/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,7 +63,8 @@ QString tavUnits::getUnitLabel(enUnit unit, bool inBrackets)
 
 QString tavUnits::base2TargetString(double value, const UnitSetting& setting)
 {
-    return value == kUndefined ? QString() : QString::number(value, 'f', static_cast<int>(setting.precision));
+    const bool known = value != kUndefined && std::isfinite(value);
+    return known ? QString::number(value, 'f', static_cast<int>(setting.precision)) : QString();
 }
 
 double tavUnits::targetString2Base(const QString& text, const UnitSetting& setting, double undefined)

@@ -3,7 +3,7 @@
 class CBauteilElementFHK;
 class CKreisEingang;
 
-/// No laying area is divided into more circuits than this; the check reports those that are still too long.
+/// A laying area that would need more circuits than this stays undivided, and the check reports it.
 inline constexpr int kMaxKreiseJeFlaeche = 500;
 
 /// A designed circuit beside the limits of its system.

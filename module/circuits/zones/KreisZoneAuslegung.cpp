@@ -134,8 +134,13 @@ void CKreisZone::teileInKreiseAuf(CBauteilElementFHK* bauteil, bool kuehlfall)
     };
 
     int kreise = 1;
-    while (!genuegtTeilungIn(kreise) && kreise < kMaxKreiseJeFlaeche)
-        ++kreise;
+    while (!genuegtTeilungIn(kreise)) {
+        if (++kreise > kMaxKreiseJeFlaeche) {
+            // Hundreds of circuits that all break the limits would only bury the check's message.
+            genuegtTeilungIn(1);
+            return;
+        }
+    }
     for (; kreise > 1; --kreise) {
         if (CKreisZone* kopie = fuegeZoneInKetteHinzu(this))
             kopie->berechnen(bauteil, kuehlfall);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -37,7 +38,7 @@ CString unterNummerAmAnschluss(const CRefKreisZone& referenz)
 int kreisNummerImRaum(const CRefKreisZone& referenz, const CProElement& raum)
 {
     const CKreisEingang* eigener = aeussersterAnschluss(referenz);
-    std::vector<const CKreisEingang*> davor;
+    std::unordered_set<const CKreisEingang*> davor;
     for (const CKreisZone* zone : raum.descendants<CKreisZone>(ElementTyp::KreisZone)) {
         const CRefKreisZone* andere = zone->getReferenz();
         if (!andere)
@@ -45,8 +46,7 @@ int kreisNummerImRaum(const CRefKreisZone& referenz, const CProElement& raum)
         const CKreisEingang* anschluss = aeussersterAnschluss(*andere);
         if (anschluss == eigener)
             break;
-        if (std::ranges::find(davor, anschluss) == davor.end())
-            davor.push_back(anschluss);
+        davor.insert(anschluss);
     }
     return static_cast<int>(davor.size()) + 1;
 }

@@ -115,6 +115,18 @@ TEST(Katalog, ADamagedDataSetIsNamedWithThePlaceAndLeavesNothingBehind)
     }
 }
 
+TEST(Katalog, FilesThatIncludeEachOtherManyTimesOverAreRefused)
+{
+    const auto tausendmal = [](const QByteArray& datei) {
+        return R"("einfuegen": [)" + QByteArrayList(1000, '"' + datei + '"').join(',') + "]}";
+    };
+    const TestKatalog katalog({{"datensatz.json", R"({"kuerzel": "TEST", )" + tausendmal("a.json")},
+                               {"a.json", '{' + tausendmal("b.json")},
+                               {"b.json", '{' + tausendmal("c.json")},
+                               {"c.json", "{}"}});
+    EXPECT_TRUE(matTakeLoadErrors().join('\n').contains("zu viele Dateien"));
+}
+
 TEST(Katalog, ASecondDataSetDisplacesNeitherAShortCodeNorAnArticle)
 {
     {

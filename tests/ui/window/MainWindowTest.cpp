@@ -8,6 +8,7 @@
 #include "reports/CheckReport.h"
 #include "reports/MaterialCsv.h"
 #include "resources/Befehl.h"
+#include "support/FileSizeLimit.h"
 #include "support/WebDesigns.h"
 #include "window/ProjectTree.h"
 
@@ -171,6 +172,25 @@ TEST_F(MainWindowTest, UnsavedWorkIsNotLostWithoutAQuestion)
     trigger("new");
     EXPECT_EQ(raum("Bad"), nullptr);
     EXPECT_TRUE(window().close());
+}
+
+TEST_F(MainWindowTest, ASaveOntoAFullDiskIsReportedAndLosesNeitherTheFileNorTheChanges)
+{
+    const CString path = folder.filePath("Haus.solvanto");
+    openExample();
+    user.files = {path};
+    trigger("save");
+    const QByteArray former = *readFile(path);
+    raum("Bad")->setBezeichnung("Dusche");
+    projekt()->setModified();
+
+    {
+        const FileSizeLimit limit(former.size() / 2);
+        trigger("save");
+    }
+    EXPECT_TRUE(user.saw("konnte nicht gespeichert werden"));
+    EXPECT_TRUE(projekt()->isModified());
+    EXPECT_TRUE(readFile(path) == former);
 }
 
 TEST_F(MainWindowTest, ADamagedFileLeavesTheOpenProjectAndItsFileName)

@@ -1,4 +1,3 @@
-#include "circuits/editing/KreisGrenzen.h"
 #include "module/support/DesignTest.h"
 #include "ombrell/Katalog.h"
 
@@ -160,7 +159,8 @@ TEST_F(Zone, DivisionEndsAtOneSquareMetreAndForAnAbsurdArea)
 
     zone->flaeche = 1e12;
     zone->teileInKreiseAuf(system, kHeating);
-    EXPECT_EQ(floor->getChildCount(), 3 + kMaxKreiseJeFlaeche);
+    EXPECT_EQ(floor->getChildCount(), 4);
+    EXPECT_EQ(zone->flaeche, 1e12);
 }
 
 TEST_F(Zone, WarnsOfSurfaceTemperatureHeatFluxAndFlowTemperature)
