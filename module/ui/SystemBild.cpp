@@ -3,7 +3,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "ombrell/Katalog.h"
 
-CString getKatalogBild(const CMatTable* tabelle, const CString& name)
+CString getBildPfad(const CMatTable* tabelle, const CString& name)
 {
     const CMatScope scope;
     matSetCurrentDataSet(tabelle);
@@ -16,13 +16,12 @@ CString getHerstellerLogo(const CMatTable* tabelle)
     CString name = matRow(texte, matFindRecord("HERSTELLERLOGO")).text(0).value_or(CString());
     if (!name.isEmpty() && !name.endsWith(".bmp", Qt::CaseInsensitive))
         name += ".bmp";
-    return getKatalogBild(tabelle, name);
+    return getBildPfad(tabelle, name);
 }
 
 CString getSystemBild(const CMatTable* gruppe, MatRecord system)
 {
-    const CString bild =
-        getKatalogBild(gruppe, matRow(matTable(gruppe, "SystemBMP"), system).text(0).value_or(CString()));
+    const CString bild = getBildPfad(gruppe, matRow(matTable(gruppe, "SystemBMP"), system).text(0).value_or(CString()));
     return bild.isEmpty() ? getHerstellerLogo(gruppe) : bild;
 }
 

@@ -19,42 +19,44 @@ void fuelle(CItemList<Daten>& liste, const std::vector<Eintrag>& eintraege, Date
 
 void SystemKaskade::fuelleHersteller()
 {
-    fuelle(hersteller, getInstallierteSysteme(), &KatalogTabelle::tabelle);
+    fuelle(m_cbHersteller, getInstallierteSysteme(), &KatalogTabelle::tabelle);
     fuelleSystemgruppen();
 }
 
 void SystemKaskade::fuelleSystemgruppen()
 {
-    fuelle(gruppen, fillSystemBaum(art, hersteller.GetCurData()), &KatalogTabelle::tabelle);
+    fuelle(m_cbSystemgruppe, fillSystemBaum(m_nBauteilArt, m_cbHersteller.GetCurData()), &KatalogTabelle::tabelle);
     fuelleSysteme();
 }
 
 void SystemKaskade::fuelleSysteme()
 {
-    fuelle(systeme, getSystemplattenListe(art, gruppen.GetCurData(), kuehlfall), &KatalogSatz::record);
+    fuelle(m_cbSystem, getSystemplattenListe(m_nBauteilArt, m_cbSystemgruppe.GetCurData(), kuehlfall),
+           &KatalogSatz::record);
     fuelleRohre();
 }
 
 void SystemKaskade::fuelleRohre()
 {
-    const MatRecord system = systeme.GetCurData();
-    fuelle(rohre, system ? getSystemKomponentenListe(gruppen.GetCurData(), system) : std::vector<KatalogSatz>(),
+    const MatRecord system = m_cbSystem.GetCurData();
+    fuelle(m_cbRohr,
+           system ? getSystemKomponentenListe(m_cbSystemgruppe.GetCurData(), system) : std::vector<KatalogSatz>(),
            &KatalogSatz::record);
 }
 
 CString SystemKaskade::getBild() const
 {
-    return systeme.GetCurData() ? getSystemBild(gruppen.GetCurData(), systeme.GetCurData())
-                                : getHerstellerLogo(hersteller.GetCurData());
+    return m_cbSystem.GetCurData() ? getSystemBild(m_cbSystemgruppe.GetCurData(), m_cbSystem.GetCurData())
+                                   : getHerstellerLogo(m_cbHersteller.GetCurData());
 }
 
 CBauteilElementFHK* SystemKaskade::erzeugeBauteil() const
 {
     if (!istVollstaendig())
         return nullptr;
-    CBauteilElementFHK* bauteil =
-        createSystemBauteil(gruppen.GetCurData(), systeme.GetCurData(), rohre.GetCurData(), art);
+    CBauteilElementFHK* bauteil = createSystemBauteil(m_cbSystemgruppe.GetCurData(), m_cbSystem.GetCurData(),
+                                                      m_cbRohr.GetCurData(), m_nBauteilArt);
     if (bauteil)
-        getHerstellerBaustoffGruppe(matGetParent(gruppen.GetCurData()));
+        getHerstellerBaustoffGruppe(matGetParent(m_cbSystemgruppe.GetCurData()));
     return bauteil;
 }

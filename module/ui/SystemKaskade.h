@@ -10,11 +10,11 @@ class CBauteilElementFHK;
 /// first entry and fills the lists that depend on it.
 struct SystemKaskade
 {
-    CItemList<CMatTable*> hersteller;
-    CItemList<CMatTable*> gruppen;
-    CItemList<MatRecord> systeme;
-    CItemList<MatRecord> rohre;
-    int art = BauteilArt::Boden;
+    CItemList<CMatTable*> m_cbHersteller;
+    CItemList<CMatTable*> m_cbSystemgruppe;
+    CItemList<MatRecord> m_cbSystem;
+    CItemList<MatRecord> m_cbRohr;
+    int m_nBauteilArt = BauteilArt::Boden;
     bool kuehlfall = false;
 
     void fuelleHersteller();
@@ -22,7 +22,7 @@ struct SystemKaskade
     void fuelleSysteme();
     void fuelleRohre();
 
-    bool istVollstaendig() const { return rohre.GetCurSel() >= 0; }
+    bool istVollstaendig() const { return m_cbRohr.GetCurSel() >= 0; }
     /// The picture file of the selected system, or else the selected maker's logo.
     CString getBild() const;
     /// Puts the selected system into the project, with its maker's material group. Null when that fails.

@@ -24,7 +24,7 @@ bool CThermostatRaumWahl::fuelle(const CKreisEingang& anschluss, const std::vect
     return versorgt && SelectData(versorgt->getId());
 }
 
-void CThermostatRaumWahl::uebernimm(CKreisEingang* anschluss) const
+void CThermostatRaumWahl::OnSelchangeVersorgterRaum(CKreisEingang* anschluss) const
 {
     const int raumId = GetCurData();
     if (!anschluss || raumId == 0 || raumId == anschluss->versorgterRaumId)

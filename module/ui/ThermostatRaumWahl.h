@@ -18,5 +18,5 @@ public:
     bool fuelle(const CKreisEingang& anschluss, const std::vector<CKreisZone*>& zonen,
                 const std::function<CString(const CProElement& raum)>& zusatz = {});
     /// Makes the selected room the connection's supplied one.
-    void uebernimm(CKreisEingang* anschluss) const;
+    void OnSelchangeVersorgterRaum(CKreisEingang* anschluss) const;
 };

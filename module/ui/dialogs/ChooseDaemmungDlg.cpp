@@ -100,7 +100,7 @@ void ChooseDaemmungDlg::aktualisiere(int schritt)
     m_nOption = std::max(0, std::min(m_nOption + schritt, anzahl - 1));
     aktualisiereSchrittButtons(anzahl);
 
-    m_bildDatei = getKatalogBild(m_bauteil.datensatz, getOptionText() + ".bmp");
+    m_bildDatei = getBildPfad(m_bauteil.datensatz, getOptionText() + ".bmp");
     m_bild.Load(m_bildDatei);
     SetDlgItemText(Control::WertHeizen, Format("%.3f", tabelle.getOptionWertA(m_nDaemmFall, m_nOption, false)));
     SetDlgItemText(Control::WertKuehlen, Format("%.3f", tabelle.getOptionWertA(m_nDaemmFall, m_nOption, true)));

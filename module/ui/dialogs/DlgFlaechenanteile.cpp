@@ -90,7 +90,7 @@ bool CDlgFlaechenanteile::runDialog(CMatTable* tabelle, MatRecord rasterSatz, CM
 
 CDlgFlaechenanteile::CDlgFlaechenanteile(CMatTable* tabelle, MatRecord rasterSatz, const CMatArtikelListe& liste,
                                          const AnteilFlaeche& flaeche)
-    : CDialogExt(FlaechenanteileForm::create()), m_pTabelle(tabelle), m_rasterSatz(rasterSatz), m_flaeche(flaeche),
+    : CDialogExt(FlaechenanteileForm::create()), m_pTabelle(tabelle), m_pRasterSatz(rasterSatz), m_flaeche(flaeche),
       m_artikel(liste), m_artikelBisher(liste)
 {}
 
@@ -133,7 +133,7 @@ std::optional<AnteilZeile> CDlgFlaechenanteile::zeileAn(int row)
     if (row < m_artikel.size()) {
         MatEintrag& eintrag = m_artikel[row];
         return AnteilZeile{eintrag.getText(), getArtikelFlaeche(eintrag), &eintrag,
-                           calcArtikelMenge(m_cbPlattentyp.GetCurData(), m_rasterSatz, row, m_flaeche).value_or(0)};
+                           calcArtikelMenge(m_cbPlattentyp.GetCurData(), m_pRasterSatz, row, m_flaeche).value_or(0)};
     }
     if (row == m_artikel.size()) {
         AnteilZeile summe{"Summe"_tr};
@@ -153,7 +153,7 @@ void CDlgFlaechenanteile::OnSelchangePlattentyp()
     // An empty list has nothing to come back to.
     if (CMatTable* satz = m_cbPlattentyp.GetCurData(); satz != m_artikel.m_quellSatz || m_artikel.empty()) {
         m_artikel.m_quellSatz = satz;
-        fuelleFlaechenanteile(m_artikel, m_rasterSatz, m_flaeche);
+        fuelleFlaechenanteile(m_artikel, m_pRasterSatz, m_flaeche);
     }
     m_grid.RedrawCells();
 }

@@ -32,7 +32,7 @@ private:
     CZestorGrid m_grid;
     CComboBox<CMatTable*> m_cbPlattentyp;
     CMatTable* m_pTabelle;
-    MatRecord m_rasterSatz;
+    MatRecord m_pRasterSatz;
     AnteilFlaeche m_flaeche;
     CMatArtikelListe m_artikel;
     CMatArtikelListe m_artikelBisher;

@@ -32,11 +32,11 @@ MessageMap CFlhkNewSysBauteilDlg::GetMessageMap()
 void CFlhkNewSysBauteilDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Control(dx, Control::Bild, m_bild);
-    DDX_Control(dx, Control::Hersteller, m_auswahl.hersteller);
-    DDX_Control(dx, Control::Systemgruppe, m_auswahl.gruppen);
-    DDX_Control(dx, Control::System, m_auswahl.systeme);
-    DDX_Control(dx, Control::Rohr, m_auswahl.rohre);
-    DDX_Radio(dx, Control::Boden, m_auswahl.art);
+    DDX_Control(dx, Control::Hersteller, m_auswahl.m_cbHersteller);
+    DDX_Control(dx, Control::Systemgruppe, m_auswahl.m_cbSystemgruppe);
+    DDX_Control(dx, Control::System, m_auswahl.m_cbSystem);
+    DDX_Control(dx, Control::Rohr, m_auswahl.m_cbRohr);
+    DDX_Radio(dx, Control::Boden, m_auswahl.m_nBauteilArt);
 }
 
 void CFlhkNewSysBauteilDlg::OnInitDialog()
@@ -45,11 +45,11 @@ void CFlhkNewSysBauteilDlg::OnInitDialog()
     theApp.LoadSystemCatalogue(false);
 
     const bool einzigerHersteller = getSystemDatensaetze().size() == 1;
-    m_auswahl.hersteller.ShowWindow(!einzigerHersteller);
+    m_auswahl.m_cbHersteller.ShowWindow(!einzigerHersteller);
     GetDlgItem(Control::SystemgruppeTitel).ShowWindow(einzigerHersteller);
 
     m_auswahl.fuelleHersteller();
-    m_auswahl.hersteller.EnableWindow(!m_auswahl.hersteller.SelectData(m_pVorgabeSysteme));
+    m_auswahl.m_cbHersteller.EnableWindow(!m_auswahl.m_cbHersteller.SelectData(m_pVorgabeSysteme));
     fuelleSystemgruppen();
 }
 
@@ -57,7 +57,7 @@ void CFlhkNewSysBauteilDlg::fuelleSystemgruppen()
 {
     UpdateData(true);
     m_auswahl.fuelleSystemgruppen();
-    m_auswahl.gruppen.EnableWindow(!m_auswahl.gruppen.SelectData(m_pVorgabeGruppe));
+    m_auswahl.m_cbSystemgruppe.EnableWindow(!m_auswahl.m_cbSystemgruppe.SelectData(m_pVorgabeGruppe));
     fuelleSysteme();
 }
 

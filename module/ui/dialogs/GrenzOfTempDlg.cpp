@@ -48,7 +48,7 @@ MessageMap CGrenzOfTempDlg::GetMessageMap()
     return {
         onClick(Control::Standard, &CGrenzOfTempDlg::OnStandard),
         onKillFocus({Control::Boden, Control::Decke, Control::Wand, Control::Bad, Control::Randzone},
-                    [this] { UpdateData(true); }),
+                    &CGrenzOfTempDlg::OnKillFocusTemperatur),
     };
 }
 

@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnStandard();
+    void OnKillFocusTemperatur() { UpdateData(true); }
 
     void uebernimm(const AuslegungsDaten& daten);
     /// Tells the user of the first value that is out of range.

@@ -12,7 +12,6 @@
 #include "resources/forms/VorlaufAuslegungForm.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 using VorlaufAuslegungForm::Control;
@@ -23,14 +22,12 @@ namespace {
 constexpr double kHoechsteWaermestromdichte = 100;
 constexpr double kMmProCm = 10;
 
-/// The entries of the last accepted dialog, until the module is unloaded.
-struct
-{
-    double rWert = 0.1;
-    double waermestromdichte = kHoechsteWaermestromdichte;
-    double spreizung = 5;
-    std::array<double, 2> raumtemperatur{20, 24}; ///< heating, cooling
-} s_gemerkt;
+// The entries of the last accepted dialog, until the module is unloaded.
+double s_dRWert = 0.1;
+double s_dWaermestromdichte = kHoechsteWaermestromdichte;
+double s_dSpreizung = 5;
+double s_dRaumtemperaturHeizen = 20;
+double s_dRaumtemperaturKuehlen = 24;
 
 struct Raumlast
 {
@@ -56,10 +53,10 @@ Raumlast findeHoechsteLast(bool kuehlfall)
 CVorlaufAuslegungDlg::CVorlaufAuslegungDlg(bool kuehlfall)
     : CDialogExt(VorlaufAuslegungForm::create()), m_bKuehlfall(kuehlfall)
 {
-    m_txtRWert.setZahl(s_gemerkt.rWert);
-    m_txtWaermestromdichte.setZahl(s_gemerkt.waermestromdichte);
-    m_txtSpreizung.setZahl(s_gemerkt.spreizung);
-    m_txtRaumtemperatur.setZahl(s_gemerkt.raumtemperatur[kuehlfall]);
+    m_txtRWert.setZahl(s_dRWert);
+    m_txtWaermestromdichte.setZahl(s_dWaermestromdichte);
+    m_txtSpreizung.setZahl(s_dSpreizung);
+    m_txtRaumtemperatur.setZahl(kuehlfall ? s_dRaumtemperaturKuehlen : s_dRaumtemperaturHeizen);
 }
 
 MessageMap CVorlaufAuslegungDlg::GetMessageMap()
@@ -217,9 +214,9 @@ void CVorlaufAuslegungDlg::OnOK()
         GetDlgItem(control).SetFocus();
         return;
     }
-    s_gemerkt.rWert = m_txtRWert.toDouble();
-    s_gemerkt.waermestromdichte = m_txtWaermestromdichte.toDouble();
-    s_gemerkt.spreizung = m_txtSpreizung.toDouble();
-    s_gemerkt.raumtemperatur[m_bKuehlfall] = m_txtRaumtemperatur.toDouble();
+    s_dRWert = m_txtRWert.toDouble();
+    s_dWaermestromdichte = m_txtWaermestromdichte.toDouble();
+    s_dSpreizung = m_txtSpreizung.toDouble();
+    (m_bKuehlfall ? s_dRaumtemperaturKuehlen : s_dRaumtemperaturHeizen) = m_txtRaumtemperatur.toDouble();
     EndDialog(IDOK);
 }

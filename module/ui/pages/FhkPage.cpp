@@ -19,6 +19,36 @@ struct Akzent
 constexpr Akzent kAkzentHeizen{0xDCE1FF, 100};
 constexpr Akzent kAkzentKuehlen{0xFFB450, 16};
 
+void OnAktualisieren(CTavformView& seite, const Handler<void>& danach, const Handler<void>& alterAbgleich)
+{
+    if (Schalter::istGesetzt(Schalter::AltesCadUpdate)) {
+        if (alterAbgleich)
+            alterAbgleich(seite);
+        return;
+    }
+    cadAbgleich();
+    // The synchronisation may have removed the page's element.
+    seite.ResolveElement();
+    if (danach)
+        danach(seite);
+    seite.UpdatePage(false);
+}
+
+void OnKreisAnbinden()
+{
+    CFhkAcadUtil::zuleitungZeichnen();
+}
+
+void OnDehnungsfugeZeichnen()
+{
+    CFhkAcadUtil::dehnfugeZeichnen();
+}
+
+void OnZusaetzlichesMaterial()
+{
+    theApp.zeigeZubehoer("Zubehör für Flächenheizung"_tr);
+}
+
 } // namespace
 
 void CFhkPage::DoDataExchange(CDataExchange& dx)
@@ -59,18 +89,7 @@ void zeigeElement(const CProElement* element, int modul)
 MessageMap cadAbgleichBefehl(const Handler<void>& danach, const Handler<void>& alterAbgleich)
 {
     const auto aktualisiere = [danach, alterAbgleich](CFormWnd& fenster, NotifyRecord*) {
-        if (Schalter::istGesetzt(Schalter::AltesCadUpdate)) {
-            if (alterAbgleich)
-                alterAbgleich(fenster);
-            return;
-        }
-        cadAbgleich();
-        // The synchronisation may have removed the page's element.
-        auto& seite = static_cast<CTavformView&>(fenster);
-        seite.ResolveElement();
-        if (danach)
-            danach(seite);
-        seite.UpdatePage(false);
+        OnAktualisieren(static_cast<CTavformView&>(fenster), danach, alterAbgleich);
     };
     MessageMap map;
     map.add({Notification::Command, Befehl::CadAbgleich, aktualisiere, &isCadAktiv});
@@ -80,16 +99,13 @@ MessageMap cadAbgleichBefehl(const Handler<void>& danach, const Handler<void>& a
 MessageMap cadZeichenBefehle()
 {
     return {
-        onCommand(
-            Befehl::KreisAnbinden, [] { CFhkAcadUtil::zuleitungZeichnen(); }, &isCadAktiv),
-        onCommand(
-            Befehl::DehnungsfugeZeichnen, [] { CFhkAcadUtil::dehnfugeZeichnen(); }, &isCadAktiv),
+        onCommand(Befehl::KreisAnbinden, &OnKreisAnbinden, &isCadAktiv),
+        onCommand(Befehl::DehnungsfugeZeichnen, &OnDehnungsfugeZeichnen, &isCadAktiv),
     };
 }
 
 MessageMap zubehoerBefehl()
 {
-    return onCommand(
-        Befehl::ZusaetzlichesMaterial, [] { theApp.zeigeZubehoer("Zubehör für Flächenheizung"_tr); },
-        [] { return theApp.projektZubehoer != nullptr; });
+    return onCommand(Befehl::ZusaetzlichesMaterial, &OnZusaetzlichesMaterial,
+                     [] { return theApp.projektZubehoer != nullptr; });
 }

@@ -130,7 +130,7 @@ MessageMap CPageKreisEingang::GetMessageMap()
     };
     return {
         onKillFocus({Control::Nummer, Control::Name}, &CPageKreisEingang::OnKillFocusEdit),
-        onSelChange(Control::Raum, [this] { m_cbRaum.uebernimm(getKreisEingang()); }),
+        onSelChange(Control::Raum, [this] { m_cbRaum.OnSelchangeVersorgterRaum(getKreisEingang()); }),
         spaltenHandler(m_grid, kSpalten, zeileAn),
         onCommand(Befehl::ZeigeElement, &CPageKreisEingang::OnZeigeElement),
         cadZeichenBefehle(),

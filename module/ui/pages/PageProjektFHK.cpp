@@ -90,10 +90,10 @@ MessageMap CPageProjektFHK::GetMessageMap()
 void CPageProjektFHK::OnInitialUpdate()
 {
     m_bild.SubclassDlgItem(Control::Bild, *this);
-    m_auswahl.hersteller.SubclassDlgItem(Control::Hersteller, *this);
-    m_auswahl.gruppen.SubclassDlgItem(Control::Systemgruppe, *this);
-    m_auswahl.systeme.SubclassDlgItem(Control::System, *this);
-    m_auswahl.rohre.SubclassDlgItem(Control::Rohr, *this);
+    m_auswahl.m_cbHersteller.SubclassDlgItem(Control::Hersteller, *this);
+    m_auswahl.m_cbSystemgruppe.SubclassDlgItem(Control::Systemgruppe, *this);
+    m_auswahl.m_cbSystem.SubclassDlgItem(Control::System, *this);
+    m_auswahl.m_cbRohr.SubclassDlgItem(Control::Rohr, *this);
     m_lbSysteme.SubclassDlgItem(Control::Systeme, *this);
     m_cbVentileinstellung.SubclassDlgItem(Control::Ventileinstellung, *this);
 
@@ -115,7 +115,7 @@ void CPageProjektFHK::DoDataExchange(CDataExchange& dx)
         if (geaendert)
             projektGeaendert();
     };
-    DDX_Radio(dx, Control::Boden, m_auswahl.art);
+    DDX_Radio(dx, Control::Boden, m_auswahl.m_nBauteilArt);
     merke(DDX_CBIndex(dx, Control::Ventileinstellung, daten->ventilEinstellung));
     merke(DDX_Check(dx, Control::MaterialDetailliert, daten->materialDetailliert));
     merke(DDX_Check(dx, Control::VerteilerProEinheit, daten->verteilerProEinheit));

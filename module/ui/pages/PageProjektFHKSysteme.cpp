@@ -77,21 +77,21 @@ void CPageProjektFHK::OnSelchangeHersteller()
 {
     m_auswahl.fuelleSystemgruppen();
     OnSelchangeRohr();
-    oeffneNaechsteWahl({&m_auswahl.gruppen, &m_auswahl.systeme, &m_auswahl.rohre});
+    oeffneNaechsteWahl({&m_auswahl.m_cbSystemgruppe, &m_auswahl.m_cbSystem, &m_auswahl.m_cbRohr});
 }
 
 void CPageProjektFHK::OnSelchangeSystemgruppe()
 {
     m_auswahl.fuelleSysteme();
     OnSelchangeRohr();
-    oeffneNaechsteWahl({&m_auswahl.systeme, &m_auswahl.rohre});
+    oeffneNaechsteWahl({&m_auswahl.m_cbSystem, &m_auswahl.m_cbRohr});
 }
 
 void CPageProjektFHK::OnSelchangeSystem()
 {
     m_auswahl.fuelleRohre();
     OnSelchangeRohr();
-    oeffneNaechsteWahl({&m_auswahl.rohre});
+    oeffneNaechsteWahl({&m_auswahl.m_cbRohr});
 }
 
 void CPageProjektFHK::OnSelchangeRohr()
@@ -143,7 +143,7 @@ void CPageProjektFHK::OnSystemHinzufuegen()
     const CBauteilElementFHK* bauteil = m_auswahl.erzeugeBauteil();
     if (!bauteil)
         return;
-    loadProjektZubehoer(m_auswahl.gruppen.GetCurData(), theApp.projektZubehoer);
+    loadProjektZubehoer(m_auswahl.m_cbSystemgruppe.GetCurData(), theApp.projektZubehoer);
     fuelleSystemliste();
     m_lbSysteme.SelectData(bauteil->getId());
     OnSelchangeSysteme();

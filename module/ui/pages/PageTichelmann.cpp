@@ -201,13 +201,12 @@ MessageMap CPageTichelmann::GetMessageMap()
     };
     return {
         onKillFocus({Control::MaxRWert, Control::MaxGeschwindigkeit, Control::MaxAbweichung}, &Page::OnKillFocusEdit),
-        onSelChange(Control::Raum, [this] { m_cbRaum.uebernimm(getTichelmann()); }),
+        onSelChange(Control::Raum, [this] { m_cbRaum.OnSelchangeVersorgterRaum(getTichelmann()); }),
         onClick(Control::RohrsystemWaehlen, &Page::OnRohrsystem),
         onClick(Control::DurchgehendeDimension, &Page::OnDurchgehendeDimension),
         onClick(Control::DimensionWaehlen, &Page::OnDimension),
         spaltenHandler(m_grid, kSpalten, zeileAn, [](const Zeile& z) { tichelmannGeaendert(z.tichelmann); }),
-        onCommand(Befehl::ZeigeElement, &Page::OnZeigeElement,
-                  [this] { return getRaumDerAktuellenZeile() != nullptr; }),
+        onCommand(Befehl::ZeigeElement, &Page::OnZeigeElement, &Page::OnUpdateZeigeElement),
         cadAbgleichBefehl(),
     };
 }
@@ -308,4 +307,9 @@ void CPageTichelmann::OnDimension()
 void CPageTichelmann::OnZeigeElement()
 {
     zeigeElement(getRaumDerAktuellenZeile(), getAktModulId());
+}
+
+bool CPageTichelmann::OnUpdateZeigeElement() const
+{
+    return getRaumDerAktuellenZeile() != nullptr;
 }

@@ -31,6 +31,7 @@ private:
     void OnDurchgehendeDimension();
     void OnDimension();
     void OnZeigeElement();
+    bool OnUpdateZeigeElement() const;
 
     /// The ids of the rows' connections.
     std::vector<int> m_anschluesse;

@@ -141,9 +141,6 @@ MessageMap CPageVerteiler::GetMessageMap()
         CKreisEingang* anschluss = getZeilenElement(zeile);
         return anschluss ? std::optional(Zeile{*anschluss, m_bKuehlfall}) : std::nullopt;
     };
-    const auto hatAktuelleZeile = [this] { return getZeilenElement(m_grid.GetCurrentRow()) != nullptr; };
-    const auto zeichne = [this] { verteilerZeichnen(getVerteilerDaten()); };
-    const auto beschrifte = [this] { CElexVerteiler::etikettenErstellen(m_bKuehlfall); };
     return {
         onKillFocus(Control::Vorlauf, &Page::OnKillFocusEdit),
         onClick(Control::SchrankSetWaehlen, &Page::OnSchrankSetWaehlen),
@@ -154,10 +151,11 @@ MessageMap CPageVerteiler::GetMessageMap()
         onClick(Control::LueckenSchliessen, &Page::OnLueckenSchliessen),
         spaltenHandler(m_grid, kSpalten, zeileAn),
 
-        onCommand(Befehl::ZeigeElement, &Page::OnZeigeElement, hatAktuelleZeile),
-        onCommand({Befehl::Zeichnen, Befehl::VerteilerZeichnen}, zeichne, &Page::kannZeichnen),
-        onCommand(Befehl::Beschriften, beschrifte, &Page::kannZeichnen),
-        onCommand(Befehl::InCadLoeschen, &Page::OnCadElementLoeschen, &Page::istGezeichnet),
+        onCommand(Befehl::ZeigeElement, &Page::OnZeigeElement, &Page::OnUpdateZeigeElement),
+        onCommand({Befehl::Zeichnen, Befehl::VerteilerZeichnen}, &Page::OnVerteilerZeichnen,
+                  &Page::OnUpdateVerteilerZeichnen),
+        onCommand(Befehl::Beschriften, &Page::OnEtikettenErstellen, &Page::OnUpdateVerteilerZeichnen),
+        onCommand(Befehl::InCadLoeschen, &Page::OnCadElementLoeschen, &Page::OnUpdateCadElementLoeschen),
         cadZeichenBefehle(),
         cadAbgleichBefehl(),
     };
@@ -270,6 +268,11 @@ void CPageVerteiler::OnZeigeElement()
         zeigeElement(referenz->getZone(), getAktModulId());
 }
 
+bool CPageVerteiler::OnUpdateZeigeElement() const
+{
+    return getZeilenElement(m_grid.GetCurrentRow()) != nullptr;
+}
+
 void CPageVerteiler::OnSelectElement(const CHtElementRef& ref)
 {
     const std::vector<CKreisEingang*> anschluesse = getAnschluesse();
@@ -278,17 +281,27 @@ void CPageVerteiler::OnSelectElement(const CHtElementRef& ref)
         m_grid.SelectRow(static_cast<int>(zeile - anschluesse.begin()));
 }
 
+void CPageVerteiler::OnVerteilerZeichnen()
+{
+    verteilerZeichnen(getVerteilerDaten());
+}
+
+void CPageVerteiler::OnEtikettenErstellen()
+{
+    CElexVerteiler::etikettenErstellen(m_bKuehlfall);
+}
+
 void CPageVerteiler::OnCadElementLoeschen()
 {
     CFhkAcadUtil::elementInCadLoeschen(m_pElement, false);
 }
 
-bool CPageVerteiler::kannZeichnen() const
+bool CPageVerteiler::OnUpdateVerteilerZeichnen() const
 {
     return isCadAktiv() && getVerteilerDaten();
 }
 
-bool CPageVerteiler::istGezeichnet() const
+bool CPageVerteiler::OnUpdateCadElementLoeschen() const
 {
     return isCadAktiv() && hatCADElement(m_pElement);
 }

@@ -37,9 +37,12 @@ private:
 
     void OnSchrankSetWaehlen();
     void OnZeigeElement();
+    bool OnUpdateZeigeElement() const;
+    void OnVerteilerZeichnen();
+    void OnEtikettenErstellen();
     void OnCadElementLoeschen();
-    bool kannZeichnen() const;
-    bool istGezeichnet() const;
+    bool OnUpdateVerteilerZeichnen() const;
+    bool OnUpdateCadElementLoeschen() const;
 
     // PageVerteilerSortierung.cpp
     std::vector<CKreisEingang*> getMarkierte() const;

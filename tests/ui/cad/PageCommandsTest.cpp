@@ -78,7 +78,11 @@ TEST_F(CadPages, ADesignIsDrawnLabelledConnectedAndDeleted)
     EXPECT_EQ(drawn(living.floor).number("area"), 12);
     EXPECT_EQ(drawn(living.zone).number("pipeSpacing"), living.zone->getSystemDaten().verlegeabstand);
     open(hallFloor);
-    run(Befehl::KreiseZeichnen, {{"12"}});
+    user.choices = {{"12"}};
+    grid().click(RaumSpalte::Flaeche, 0);
+    form().press(Qt::Key_F10);
+    settle();
+    EXPECT_EQ(drawn(hallFloor).number("area"), 8);
     expectAgreement();
 
     open(living.zone);

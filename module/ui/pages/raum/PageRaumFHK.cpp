@@ -77,8 +77,7 @@ MessageMap CPageRaumFHK::GetMessageMap()
         onGrid(ZGN_NOCURRENTCELL, [this](ZestorGridNotify&) { zeigeErgebnisse(-1); }),
         onGrid(ZGN_RCLICK, &Page::OnGridRightClick),
         onGrid(ZGN_DELETEROWS, &Page::OnGridDeleteRows),
-        onGrid({ZGN_CELLBUTTON, ZGN_DBLCLK},
-               [this](ZestorGridNotify& anfrage) { oeffneZellauswahl(anfrage.nRow, anfrage.nCol); }),
+        onGrid({ZGN_CELLBUTTON, ZGN_DBLCLK}, &Page::OnGridCellButton),
         spaltenHandler(
             m_grid, raumSpalten(), [this](int row) { return zeileAn(row); },
             [this](const RaumZeile&) { zeigeAenderung(); }),

@@ -75,6 +75,7 @@ private:
     void oeffneZellauswahl(int nRow, int nCol);
     void OnGridGetValue(ZestorGridNotify& anfrage);
     void OnCellTip(ZestorGridNotify& anfrage);
+    void OnGridCellButton(ZestorGridNotify& anfrage);
     void OnGridRowChange(ZestorGridNotify& anfrage);
     void OnGridDeleteRows(ZestorGridNotify& anfrage);
     void OnAnsichtsoptionen();
@@ -103,7 +104,7 @@ private:
     bool kannVerteilerZeichnen();
     void OnBeschriften();
     void OnCadElementeLoeschen();
-    bool istZoneOderBauteilGewaehlt();
+    bool OnUpdateCadElementeLoeschen();
     void OnMassAusCad();
     /// The command that takes the current column's value from the drawing, or 0.
     int getMassBefehl() const;

@@ -25,8 +25,7 @@ MessageMap CPageRaumFHK::cadBefehle()
         onCommand(Befehl::KreiseHolen, &Page::OnKreiseHolen, &isCadAktiv),
         onCommand(Befehl::VerteilerZeichnen, &Page::OnVerteilerZeichnen, &Page::kannVerteilerZeichnen),
         onCommand(Befehl::Beschriften, &Page::OnBeschriften, &isCadAktiv),
-        onCommand(Befehl::InCadLoeschen, &Page::OnCadElementeLoeschen,
-                  [this] { return isCadAktiv() && istZoneOderBauteilGewaehlt(); }),
+        onCommand(Befehl::InCadLoeschen, &Page::OnCadElementeLoeschen, &Page::OnUpdateCadElementeLoeschen),
         massBefehl(Befehl::LaengeAusCad),
         massBefehl(Befehl::FlaecheAusCad),
         cadZeichenBefehle(),
@@ -81,10 +80,10 @@ void CPageRaumFHK::OnBeschriften()
         kreiszonenWaehlenUndBeschriften();
 }
 
-bool CPageRaumFHK::istZoneOderBauteilGewaehlt()
+bool CPageRaumFHK::OnUpdateCadElementeLoeschen()
 {
     const std::optional<RaumZeile> zeile = aktuelleZeile();
-    return m_grid.HasCurrentCell() && zeile && (zeile->zone || zeile->bauteil);
+    return isCadAktiv() && m_grid.HasCurrentCell() && zeile && (zeile->zone || zeile->bauteil);
 }
 
 void CPageRaumFHK::OnCadElementeLoeschen()

@@ -209,6 +209,11 @@ void CPageRaumFHK::OnCellTip(ZestorGridNotify& anfrage)
         anfrage.value = getZellenTipp(*zeile, anfrage.nCol);
 }
 
+void CPageRaumFHK::OnGridCellButton(ZestorGridNotify& anfrage)
+{
+    oeffneZellauswahl(anfrage.nRow, anfrage.nCol);
+}
+
 void CPageRaumFHK::OnGridRowChange(ZestorGridNotify& anfrage)
 {
     anfrage.bOk = true;
