@@ -122,7 +122,7 @@ void CStListeManager::Add(double menge, MatRecord artikel, int flags)
 {
     if (artikel)
         addPosition(
-            {artikel, matArtikelNummer(artikel), matGetRecordText(artikel), matArtikelEinheit(artikel), menge, flags});
+            {artikel, matArtikelNummer(artikel), matGetRecordText(artikel), getArtikelEinheit(artikel), menge, flags});
 }
 
 void CStListeManager::Add(const CMatArtikelListe& satz, double faktor)

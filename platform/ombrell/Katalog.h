@@ -117,7 +117,7 @@ CString matGetRecordText(MatRecord record);
 /// The order number; empty for a record that is no article.
 CString matArtikelNummer(MatRecord record);
 /// The unit in which the article is listed ("m", "m²", "ST"); empty for a record that is no article.
-CString matArtikelEinheit(MatRecord record);
+CString getArtikelEinheit(MatRecord record);
 /// The title of the data set that defines the record.
 CString matGetRecordDataSetTitle(MatRecord record);
 /// Whether an installed data set uses the record.

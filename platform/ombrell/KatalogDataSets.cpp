@@ -83,7 +83,7 @@ CString matArtikelNummer(MatRecord record)
     return store().info(record).number;
 }
 
-CString matArtikelEinheit(MatRecord record)
+CString getArtikelEinheit(MatRecord record)
 {
     return store().info(record).unit;
 }

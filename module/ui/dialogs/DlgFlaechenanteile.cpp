@@ -31,7 +31,7 @@ double getArtikelFlaeche(const MatEintrag& eintrag)
     double laenge = 0;
     double breite = 0;
     double hoehe = 0;
-    const bool nachStueck = !matArtikelEinheit(eintrag.record).startsWith('m', Qt::CaseInsensitive);
+    const bool nachStueck = !getArtikelEinheit(eintrag.record).startsWith('m', Qt::CaseInsensitive);
     if (nachStueck && CSolvantoApp::getAbmessungenLBH(eintrag.record, laenge, breite, hoehe))
         return laenge / 1000 * breite / 1000 * eintrag.menge;
     return eintrag.menge;
@@ -58,7 +58,7 @@ bool setzeMenge(const AnteilZeile& z, const CellValue& wert)
 
 Zelle zeigeEinheit(const AnteilZeile& z)
 {
-    return z.eintrag ? Zelle(matArtikelEinheit(z.eintrag->record)) : Zelle();
+    return z.eintrag ? Zelle(getArtikelEinheit(z.eintrag->record)) : Zelle();
 }
 
 Zelle zeigeFlaeche(const AnteilZeile& z)

@@ -63,7 +63,7 @@ void CZubehoerDlg::OnGridGetValue(ZestorGridNotify& cell)
         cell.value = double{eintrag->menge};
         break;
     case Einheit:
-        cell.value = matArtikelEinheit(eintrag->record);
+        cell.value = getArtikelEinheit(eintrag->record);
         break;
     case ArtikelNummer:
         cell.value = matArtikelNummer(eintrag->record);

@@ -138,7 +138,7 @@ TEST(Katalog, ASecondDataSetDisplacesNeitherAShortCodeNorAnArticle)
     EXPECT_EQ(matTakeLoadErrors().size(), 1);
     EXPECT_NE(matGetRecordText(matFindRecord("PEX17x2")), "Fremd");
     const MatRecord neu = matFindRecord("NEU");
-    EXPECT_EQ((QStringList{matGetRecordText(neu), matArtikelNummer(neu), matArtikelEinheit(neu),
+    EXPECT_EQ((QStringList{matGetRecordText(neu), matArtikelNummer(neu), getArtikelEinheit(neu),
                            matGetRecordDataSetTitle(neu)}),
               (QStringList{"Neu", "4711", "kg", "Testwerk"}));
 }

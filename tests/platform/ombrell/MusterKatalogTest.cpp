@@ -25,7 +25,7 @@ void forTables(const CString& wildcard, const std::function<void(CMatTable*)>& v
 
 void expectArticle(MatRecord record)
 {
-    EXPECT_FALSE(matArtikelNummer(record).isEmpty() || matArtikelEinheit(record).isEmpty())
+    EXPECT_FALSE(matArtikelNummer(record).isEmpty() || getArtikelEinheit(record).isEmpty())
         << matGetRecordKey(record).toStdString();
 }
 
