@@ -1,5 +1,7 @@
 #include "cad/PipeAreas.h"
 
+#include "pendrix/UnitFactors.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,7 +51,7 @@ bool isBlindArea(const DrawingObject& pipeArea)
 void layPipe(DrawingObject& pipeArea, double area)
 {
     const double spacing = isBlindArea(pipeArea) ? 0 : pipeArea.number("pipeSpacing");
-    const double length = spacing > 0 ? area * kMillimetresPerMetre / spacing : 0;
+    const double length = spacing > 0 ? area * kMmProM / spacing : 0;
     // The shorter run only passes through, and so keeps its length.
     const double flow = pipeArea.number("pipeLen1");
     const double back = pipeArea.number("pipeLen2");

@@ -15,13 +15,6 @@
 
 namespace {
 
-void markTreeChanged()
-{
-    getAktProjekt()->setModified();
-    updateProjektBaum();
-    updateAllViews();
-}
-
 /// The project stands for the building in the tree.
 CProElement& buildingForProject(CProElement& element)
 {
@@ -173,7 +166,7 @@ CProElement* createNewElement(const NewElement& what)
         markChanged(*created);
     }
     if (created)
-        markTreeChanged();
+        baumGeaendert();
     return created;
 }
 
@@ -212,7 +205,7 @@ void deleteElement(CProElement& element)
     destroyElement(&element);
     if (!parent->isRemoved())
         markChanged(*parent);
-    markTreeChanged();
+    baumGeaendert();
 }
 
 bool canShift(const CProElement& element, int direction)
@@ -228,7 +221,7 @@ void shiftElement(CProElement& element, int direction)
     parent.CProElement::removeChild(&element, false);
     parent.CProElement::insertChild(&element, index);
     parent.neunummerierung();
-    markTreeChanged();
+    baumGeaendert();
 }
 
 bool canMove(const CProElement& element)

@@ -19,12 +19,6 @@ inline constexpr int Anschluss = 5515; ///< a kind of connection that has no cla
 inline constexpr int Tichelmann = 5516;
 inline constexpr int AlteHeizzone = 5517;
 
-/// One of the six build-up elements.
-constexpr bool istAufbau(int typ)
-{
-    return typ >= BodenO && typ <= DeckeN;
-}
-
 /// A circuit connection of any kind.
 constexpr bool istAnschluss(int typ)
 {

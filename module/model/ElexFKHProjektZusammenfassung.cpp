@@ -6,6 +6,7 @@
 #include "frame/SolvantoApp.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/elements/RaumBauteil.h"
+#include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHRaum.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
@@ -99,9 +100,8 @@ void schreibeZeilen(CHtModuleEntry& eintrag, const Summen& summen, const Texte& 
 void CElexFKHProjekt::schreibeZusammenfassung() const
 {
     FallSummen summen;
-    if (const CProElement* anlage = getAktProjekt()->getAnlagenWurzel())
-        for (const CProElement* verteiler : anlage->descendants(ElementTyp::Verteiler))
-            zaehleKreise(summen, *verteiler);
+    for (const CProElement* verteiler : alleVerteiler())
+        zaehleKreise(summen, *verteiler);
     for (const CProElement* raum : owner->descendants(ElementTyp::Raum))
         addiereRaum(summen, *raum);
 

@@ -9,13 +9,13 @@
 #include "model/en1264/Spline.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kMinutenJeStunde = 60;
 constexpr double kReglerSchritt = 10; // l/h
 
 /// How far one case asks a valve to be opened.
@@ -28,7 +28,7 @@ struct Oeffnung
 /// The kv in m³/h that throttles a mass flow in kg/h by a pressure difference in mbar.
 double berechneKv(double massenstrom, double druckdifferenz)
 {
-    return (massenstrom / 1000) / std::sqrt(druckdifferenz / 1000);
+    return (massenstrom / kLiterProM3) / std::sqrt(druckdifferenz / kMbarProBar);
 }
 
 /// Sets the valve of one connection for one case.
@@ -58,7 +58,7 @@ public:
         if (ventilModus != VentilModus::Voreinstellung)
             return {};
 
-        Oeffnung oeffnung{volumenstrom / kMinutenJeStunde};
+        Oeffnung oeffnung{volumenstrom / kMinutenProStunde};
         m_fall.durchflussText = Format("%.1f", oeffnung.durchfluss);
         const double ueberschuss = grundverlust - m_fall.druckverlustKreis;
         if (m_tabelle.einstellungen.empty())

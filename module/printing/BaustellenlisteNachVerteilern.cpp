@@ -8,12 +8,12 @@
 #include "model/ElexVerteiler.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "printing/BaustellenZeilen.h"
 #include "printing/Druckliste.h"
 
 namespace {
 
-constexpr double kMinutenProStunde = 60;
 constexpr int kNichtGelistet = 0x1; ///< a bit of MatEintrag::flags
 
 bool wirdGelistet(const MatEintrag& eintrag)

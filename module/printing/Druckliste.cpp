@@ -14,6 +14,7 @@
 #include "pendrix/Files.h"
 #include "pendrix/PrintEngine.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 
 #include <limits>
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr char kTitelmarkeHeizen[] = "<font color=#ff0000>";
 constexpr char kTitelmarkeKuehlen[] = "<font color=#0000ff>";
-constexpr double kMmProCm = 10;
 
 CString vorlagenDatei(const char* vorlage)
 {
@@ -82,12 +82,6 @@ double volumenstromOderNull(double massenstrom, double vorlauf, double spreizung
 std::vector<Raum*> alleRaeume()
 {
     return gebaeude() ? gebaeude()->descendants<Raum>(ElementTyp::Raum) : std::vector<Raum*>();
-}
-
-std::vector<CVerteilerElement*> alleVerteiler()
-{
-    const CProElement* anlage = getAktProjekt() ? getAktProjekt()->getAnlagenWurzel() : nullptr;
-    return anlage ? anlage->descendants<CVerteilerElement>(ElementTyp::Verteiler) : std::vector<CVerteilerElement*>();
 }
 
 bool gibtEsRaum(const std::function<bool(const CProElement&)>& bedingung)

@@ -53,7 +53,6 @@ double volumenstromOderNull(double massenstrom, double vorlauf, double spreizung
 // The open project, in tree order
 
 std::vector<Raum*> alleRaeume();
-std::vector<CVerteilerElement*> alleVerteiler();
 bool gibtEsRaum(const std::function<bool(const CProElement&)>& bedingung);
 
 bool hatZonen(const CProElement& element);

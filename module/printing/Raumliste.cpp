@@ -10,12 +10,11 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/buildup/KatalogSpalten.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/Units.h"
 #include "printing/Druckliste.h"
 
 namespace {
-
-constexpr double kMmProM = 1000;
 
 bool wirdGelistet(const CProElement& raum, bool kuehlfall)
 {

@@ -146,11 +146,6 @@ std::vector<HTREEITEM> CTreeCtrlBase::GetChildren(HTREEITEM parent) const
     return children;
 }
 
-HTREEITEM CTreeCtrlBase::GetRootItem() const
-{
-    return entryAt(as<QTreeWidget>(), 0);
-}
-
 HTREEITEM CTreeCtrlBase::GetSelectedItem() const
 {
     const auto* tree = as<QTreeWidget>();
@@ -169,17 +164,6 @@ void CTreeCtrlBase::Expand(HTREEITEM item, bool expand)
 {
     if (item)
         item->setExpanded(expand);
-}
-
-void CTreeCtrlBase::ExpandAll()
-{
-    if (auto* tree = as<QTreeWidget>())
-        tree->expandAll();
-}
-
-CString CTreeCtrlBase::GetItemText(HTREEITEM item) const
-{
-    return item ? item->text(0) : CString();
 }
 
 void CTreeCtrlBase::SetItemText(HTREEITEM item, const CString& text)
@@ -234,13 +218,6 @@ int CTabCtrl::GetCurSel() const
 {
     const auto* bar = as<QTabBar>();
     return bar ? bar->currentIndex() : -1;
-}
-
-void CTabCtrl::SetCurSel(int index)
-{
-    const QSignalBlocker quiet(widget());
-    if (auto* bar = as<QTabBar>())
-        bar->setCurrentIndex(index);
 }
 
 bool CtavImageWnd::Load(const CString& file)

@@ -93,14 +93,10 @@ class CTreeCtrlBase : public CWnd
 public:
     /// The items below `parent`, or the top-level items. The list is a copy, so items may be deleted while walking it.
     std::vector<HTREEITEM> GetChildren(HTREEITEM parent = nullptr) const;
-    /// The first top-level item, or null.
-    HTREEITEM GetRootItem() const;
     HTREEITEM GetSelectedItem() const;
     /// Selects and uncovers the item, and raises the selection notification.
     void SelectItem(HTREEITEM item);
     void Expand(HTREEITEM item, bool expand = true);
-    void ExpandAll();
-    CString GetItemText(HTREEITEM item) const;
     void SetItemText(HTREEITEM item, const CString& text);
     void DeleteItem(HTREEITEM item);
     void DeleteAllItems();
@@ -148,7 +144,6 @@ class CTabCtrl : public CWnd
 public:
     void InsertItem(int index, const CString& text);
     int GetCurSel() const;
-    void SetCurSel(int index);
 };
 
 /// Shows a picture file, scaled to fit.

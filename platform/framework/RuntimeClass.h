@@ -24,9 +24,6 @@ struct CRuntimeClass
         return std::unique_ptr<Base>(dynamic_cast<Base*>(object.get()) ? dynamic_cast<Base*>(object.release())
                                                                        : nullptr);
     }
-
-    /// Whether the object is of exactly this class.
-    bool isClassOf(const CObject& object) const { return typeid(object) == type; }
 };
 
 template <typename T>

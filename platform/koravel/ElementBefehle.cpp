@@ -8,13 +8,6 @@
 
 namespace {
 
-void noteChange()
-{
-    getAktProjekt()->setModified();
-    updateProjektBaum();
-    updateAllViews();
-}
-
 bool mayHangBelow(const CProElement* element, const CProElement* ziel)
 {
     return element && ziel && ziel != element && !ziel->isBelow(element) && element->isValidParent(ziel);
@@ -41,6 +34,13 @@ void relinkBranch(CProElement& root)
 
 } // namespace
 
+void baumGeaendert()
+{
+    getAktProjekt()->setModified();
+    updateProjektBaum();
+    updateAllViews();
+}
+
 Raum* erzeugeRaum(CProElement* geschossOderWohnung)
 {
     CProElement* wohnung = geschossOderWohnung;
@@ -58,7 +58,7 @@ Raum* erzeugeRaum(CProElement* geschossOderWohnung)
     raum->setBezeichnung("Raum"_tr);
     if (getAktProjekt()->isModulAktiv(Modul::Kuehlen))
         setAuslegungAktiv(raum, Modul::Kuehlen, true);
-    noteChange();
+    baumGeaendert();
     return raum;
 }
 
@@ -89,7 +89,7 @@ bool verschiebeElement(CProElement* element, CProElement* ziel, int index)
     }
     ziel->insertChild(element, index);
     relinkBranch(*element);
-    noteChange();
+    baumGeaendert();
     return true;
 }
 
@@ -103,7 +103,7 @@ CProElement* kopiereElement(CProElement* element, CProElement* ziel)
         relinkBranch(*copy);
     for (CProElement* any : getAktProjekt()->descendants())
         any->kopieLinkId = 0;
-    noteChange();
+    baumGeaendert();
     return copy;
 }
 
@@ -112,5 +112,5 @@ void setAuslegungAktiv(CProElement* element, int modul, bool an)
     for (const CProElement* affected : element->branch())
         for (const auto& elex : affected->getElexListe())
             elex->setActive(modul, an);
-    noteChange();
+    baumGeaendert();
 }

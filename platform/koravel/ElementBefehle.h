@@ -1,9 +1,12 @@
 #pragma once
 
-// What the host's own commands do to the tree. Each marks the project modified and queues the refreshes.
+// What the host's own commands do to the tree. Each ends with baumGeaendert().
 
 class CProElement;
 class Raum;
+
+/// Marks the project modified, and queues the refreshes of the tree and the views.
+void baumGeaendert();
 
 /// Creates a room below a flat, or below the first flat of a storey, which is made when there is none. Null for any
 /// other parent.

@@ -1,6 +1,7 @@
 #include "koravel/SchichtGrafik.h"
 
 #include "koravel/Schicht.h"
+#include "pendrix/UnitFactors.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr double kMmProM = 1000;
 
 struct Stil
 {

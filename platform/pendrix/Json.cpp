@@ -85,12 +85,6 @@ bool parse(const QByteArray& bytes, Document& document, CString& error)
     return false;
 }
 
-bool parseFile(const CString& path, Document& document, CString& error)
-{
-    const std::optional<QByteArray> bytes = readFile(path, &error);
-    return bytes && parse(*bytes, document, error);
-}
-
 const Value& member(const Value& object, const char* name)
 {
     static const Value kNull;

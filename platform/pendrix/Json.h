@@ -16,7 +16,6 @@ using Document = rapidjson::Document;
 
 /// Parses UTF-8 text of any depth, numbers exactly. On failure `error` names line, column and reason.
 bool parse(const QByteArray& bytes, Document& document, CString& error);
-bool parseFile(const CString& path, Document& document, CString& error);
 
 /// The object's member, or a null value.
 const Value& member(const Value& object, const char* name);

@@ -30,7 +30,6 @@ public:
     void goTo(CellPosition position);
     void extendMarking(int row) { moveTo({m_current.col, row}, true); }
     void setTopRow(int row);
-    void openChooser();
     void repaintHeading();
     void finishInput() override;
 

@@ -242,13 +242,6 @@ void GridView::toggle(CellPosition position)
         deliver(position, m_model->cell(position).value.isChecked() ? 0 : 1);
 }
 
-void GridView::openChooser()
-{
-    finishInput();
-    refresh();
-    pressButton(m_current);
-}
-
 void GridView::pressButton(CellPosition position)
 {
     if (!m_model->hasButton(position))

@@ -183,12 +183,6 @@ void CZestorGrid::SetTopRow(int row)
         view()->setTopRow(row);
 }
 
-void CZestorGrid::OpenChooser()
-{
-    if (view())
-        view()->openChooser();
-}
-
 void CZestorGrid::EndEdit()
 {
     if (view())

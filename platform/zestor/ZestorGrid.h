@@ -86,8 +86,6 @@ public:
     void MoveToCell(int col, int row);
     /// Scrolls the row to the top; -1 scrolls to the beginning and leaves no cell current.
     void SetTopRow(int row);
-    /// Does what the button of the current cell does, if it has one.
-    void OpenChooser();
     /// Delivers the entry under way, if any.
     void EndEdit();
 

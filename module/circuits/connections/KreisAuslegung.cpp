@@ -57,9 +57,11 @@ void KreisAuslegung::auslegen()
 
 void KreisAuslegung::summiereZonen()
 {
+    constexpr double kWaermerAlsJederRaum = 100;
+
     m_anschluss.gesamtKreislaenge = m_anschluss.zuleitungsLaenge = m_anschluss.anbindelaenge;
     m_anschluss.kreisFlaeche = m_anschluss.wasserinhalt = 0;
-    m_raumTemperatur = m_kuehlung ? 100 : 0;
+    m_raumTemperatur = m_kuehlung ? kWaermerAlsJederRaum : 0;
 
     for (const Abschnitt& abschnitt : m_abschnitte) {
         const CKreisZone& zone = *abschnitt.zone;

@@ -59,6 +59,7 @@ double KreisAuslegung::vorgegebenerMassenstrom() const
 // The mass flow falls as the spread grows: bisect.
 double KreisAuslegung::spreizungFuerMassenstrom(double ziel, Grenzen grenzen)
 {
+    constexpr Grenzen kSuchbereich{0.1, 999};
     constexpr int kMaxSchritte = 500;
     constexpr double kGenauigkeit = 0.1;
 
@@ -67,7 +68,7 @@ double KreisAuslegung::spreizungFuerMassenstrom(double ziel, Grenzen grenzen)
         return m_fall.massenstrom;
     };
 
-    Grenzen suche{0.1, 999};
+    Grenzen suche = kSuchbereich;
     if (ziel > massenstromBei(suche.min))
         return grenzen.min;
     if (ziel < massenstromBei(suche.max))
@@ -86,8 +87,9 @@ double KreisAuslegung::spreizungFuerMassenstrom(double ziel, Grenzen grenzen)
 
 KreisAuslegung::Kandidaten KreisAuslegung::bestimmeSpreizung(Grenzen grenzen)
 {
+    constexpr double kKnappDarunter = 0.999;
     const double spanne = grenzen.max - grenzen.min;
-    const std::array spreizungen{0.999 * grenzen.max, grenzen.min + spanne * 2 / 3, grenzen.min + spanne / 3,
+    const std::array spreizungen{kKnappDarunter * grenzen.max, grenzen.min + spanne * 2 / 3, grenzen.min + spanne / 3,
                                  grenzen.min};
     const double durchmesser = m_bauteil->getRohrInnendurchmesser(false);
 

@@ -14,6 +14,7 @@ namespace {
 // to this share of what there is.
 constexpr double kMindestabstand = 0.01;
 constexpr double kGroessterAnteil = 0.999;
+constexpr double kSichererAbstand = 1.1 * kMindestabstand;
 
 bool stehtStill(double vorher, double jetzt)
 {
@@ -92,7 +93,7 @@ double KreisAuslegung::verteilbarerAnteil() const
     if (m_abschnitte.size() == 1)
         return 1;
     const double groesste =
-        std::min(verfuegbareDifferenz() * kGroessterAnteil, verfuegbareDifferenz() - 1.1 * kMindestabstand);
+        std::min(verfuegbareDifferenz() * kGroessterAnteil, verfuegbareDifferenz() - kSichererAbstand);
     return std::min(divideOrZero(groesste, m_fall.spreizung), 1.0);
 }
 
@@ -175,7 +176,8 @@ void KreisAuslegung::berechneZonenTemperaturen()
 
 double KreisAuslegung::maxTemperaturDifferenz(bool mitZuleitungen) const
 {
-    double groesste = -100;
+    constexpr double kWeitUnterDerGrenze = -100;
+    double groesste = kWeitUnterDerGrenze;
     for (const Abschnitt& abschnitt : m_abschnitte) {
         if (mitZuleitungen || !abschnitt.zone->istZuleitung())
             groesste = std::max(groesste, abschnitt.zone->getGrenzUeberschreitung(m_kuehlung));

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kEndenDesTStuecks = 3;
+
 constexpr int kMaxUebergaengeInKette = 11;
 
 } // namespace
@@ -35,7 +37,7 @@ void CRohrNetzSystem::laden(const CMatTable* datensatz)
     for (const MatRecord artikel : matRecords(matTable(datensatz, "T-Stueck"))) {
         qdsTStueck& stueck = m_tStuecke.emplace_back();
         stueck.artikel = artikel;
-        for (int ende = 0; ende < 3; ++ende) {
+        for (int ende = 0; ende < kEndenDesTStuecks; ++ende) {
             stueck.anschluesse[ende] = matRow(m_anschluesse, artikel, ende).verweis(0);
             stueck.dimensionen[ende] = getDimension(stueck.anschluesse[ende]);
         }
@@ -78,7 +80,7 @@ std::optional<CRohrNetzSystem::TStueck> CRohrNetzSystem::findeTStueck(bool abzwe
         return std::nullopt;
 
     // Where the caller has the larger run end, the branch and the smaller run end.
-    std::array<int, 3> platz = abzweigZuerst ? std::array{1, 0, 2} : std::array{1, 2, 0};
+    std::array platz = abzweigZuerst ? std::array{1, 0, 2} : std::array{1, 2, 0};
     if (getDimension(arten[platz[2]]) > getDimension(arten[platz[0]]))
         std::swap(platz[0], platz[2]);
 
@@ -89,7 +91,7 @@ std::optional<CRohrNetzSystem::TStueck> CRohrNetzSystem::findeTStueck(bool abzwe
 
     std::optional<TStueck> antwort = gemerkt->second;
     if (antwort)
-        for (int ende = 0; ende < 3; ++ende)
+        for (int ende = 0; ende < kEndenDesTStuecks; ++ende)
             antwort->anschluesse[platz[ende]] = gemerkt->second->anschluesse[ende];
     return antwort;
 }
@@ -103,7 +105,7 @@ std::optional<CRohrNetzSystem::TStueck> CRohrNetzSystem::sucheTStueck(const Drei
         int passendeEnden = 0;
         bool grossGenug = true;
         bool erreichbar = true;
-        for (int ende = 0; ende < 3 && grossGenug; ++ende) {
+        for (int ende = 0; ende < kEndenDesTStuecks && grossGenug; ++ende) {
             const int unterschied = stueck.dimensionen[ende] - getDimension(gesucht[ende]);
             grossGenug = unterschied >= 0;
             uebermass += unterschied;
@@ -114,7 +116,7 @@ std::optional<CRohrNetzSystem::TStueck> CRohrNetzSystem::sucheTStueck(const Drei
         }
         if (!grossGenug)
             continue;
-        if (passendeEnden == 3)
+        if (passendeEnden == kEndenDesTStuecks)
             return TStueck{stueck.artikel, stueck.anschluesse, true};
 
         const bool nurNotbehelf = !erreichbar || passendeEnden == 0;

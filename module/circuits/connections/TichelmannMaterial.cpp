@@ -5,6 +5,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Format.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ Rohrende endeVon(const CFkhRohr* rohr)
 
 Rohrende kreisrohrVon(const CBauteilElementFHK& bauteil)
 {
-    return {bauteil.rohrReferenz, bauteil.aufbau.rohr.aussendurchmesser * 1000};
+    return {bauteil.rohrReferenz, bauteil.aufbau.rohr.aussendurchmesser * kMmProM};
 }
 
 /// A fitting that the catalogue does not have is listed by its name, and by its diameters when all are known.

@@ -15,6 +15,7 @@
 #include "model/GemerkteAuswahl.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ CKreisZone* fuegeZuleitungHinzu(const Verlegeflaeche& flaeche, enKreisTyp typ)
     CKreisZone* zone = flaeche.neueZone(typ);
     zone->verlegemuster = Verlegemuster::Keines;
     zone->flaecheFest = true;
-    zone->laenge = wahl->laenge * 1000 * (typ == KreisTyp::RingZuleitung ? 2 : 1);
+    zone->laenge = wahl->laenge * kMmProM * (typ == KreisTyp::RingZuleitung ? 2 : 1);
     zone->feedAlongLength = true;
     zone->systemIndex = 0;
     zone->erzeugePartner();

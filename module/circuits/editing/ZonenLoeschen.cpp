@@ -10,6 +10,7 @@
 #include "koravel/HtProjekt.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ bool macheZurZuleitung(CKreisZone& zone)
         return false;
     zone.kreisTyp = KreisTyp::Zuleitung;
     zone.feedAlongLength = true;
-    zone.laenge = wahl->laenge * 1000;
+    zone.laenge = wahl->laenge * kMmProM;
     if (const CRefKreisZone* referenz = wahl->kreis ? wahl->kreis->getReferenz() : nullptr)
         zone.anbinden(referenz->getParent());
     return true;

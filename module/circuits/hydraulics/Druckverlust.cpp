@@ -1,13 +1,14 @@
 #include "circuits/hydraulics/Druckverlust.h"
 
 #include "circuits/hydraulics/Wasser.h"
+#include "pendrix/UnitFactors.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kMbarJePascal = 0.01;
-constexpr double kMeterJeMillimeter = 0.001;
+constexpr double kMbarJePascal = 1 / kPascalProMbar;
+constexpr double kMeterJeMillimeter = 1 / kMmProM;
 
 /// Solves the Colebrook-White equation by substitution, until a step changes the result by less than a share of it.
 double turbulenteReibungszahl(double reynoldszahl, double rauigkeit, double durchmesser, double genauigkeit)
@@ -60,8 +61,8 @@ double berechneGeschwindigkeit(double massenstrom, double durchmesser, double te
     constexpr double kPi = 3.14159;
     if (!(durchmesser > 0))
         return 0;
-    const double querschnitt = kPi * durchmesser * durchmesser * 0.25 * 1e-6;
-    return massenstrom / 3600 / (wasserDichte(temperatur) * querschnitt);
+    const double querschnitt = kPi * durchmesser * durchmesser * 0.25 * (1 / kMm2ProM2);
+    return massenstrom / kSekundenProStunde / (wasserDichte(temperatur) * querschnitt);
 }
 
 double berechneReynoldszahl(double massenstrom, double durchmesser, double temperatur)
@@ -112,6 +113,6 @@ double berechneKvDruckverlust(double volumenstrom, double kv)
 {
     if (kv == 0)
         return 0;
-    const double verhaeltnis = volumenstrom / 1000 / kv;
-    return verhaeltnis * verhaeltnis * 1000;
+    const double verhaeltnis = volumenstrom / kLiterProM3 / kv;
+    return verhaeltnis * verhaeltnis * kMbarProBar;
 }

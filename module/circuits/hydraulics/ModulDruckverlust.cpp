@@ -3,6 +3,7 @@
 #include "circuits/hydraulics/Druckverlust.h"
 #include "circuits/hydraulics/Wasser.h"
 #include "frame/Numeric.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ double registerDruckverlust(const ModulStroemung& modul)
 {
     const double m = modul.massenstrom;
     const double eigener =
-        (0.05570205 * std::pow(m, 1.21782645) + 0.000248926 * std::pow(m, 1.726661222) * modul.laenge / 1000) * 0.1;
+        (0.05570205 * std::pow(m, 1.21782645) + 0.000248926 * std::pow(m, 1.726661222) * modul.laenge / kMmProM) * 0.1;
     if (!modul.folgtAufRegister)
         return eigener;
 
@@ -32,15 +33,15 @@ double berechneModulDruckverlust(const ModulStroemung& modul)
 
     switch (modul.modell) {
     case DruckverlustModell::KvWert:
-        return berechneKvDruckverlust(v, p1 / 1000);
+        return berechneKvDruckverlust(v, p1 / kLiterProM3);
     case DruckverlustModell::ZetaWert: {
-        const double w = divideOrZero(v, p2) / 3600;
-        return w * w * p1 * wasserDichte(modul.temperatur) * 0.5 / 100;
+        const double w = divideOrZero(v, p2) / kSekundenProStunde;
+        return w * w * p1 * wasserDichte(modul.temperatur) * 0.5 / kPascalProMbar;
     }
     case DruckverlustModell::Linear:
         return std::max(0.0, divideOrZero(v * p1, modul.kreisFlaeche) + p2) * modul.flaeche;
     case DruckverlustModell::Polynom:
-        return (p1 + p2 * v + p3 * v * v + p4 * v * v * v) * 1000;
+        return (p1 + p2 * v + p3 * v * v + p4 * v * v * v) * kMbarProBar;
     case DruckverlustModell::Register:
         return registerDruckverlust(modul);
     default:

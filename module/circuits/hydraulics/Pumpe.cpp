@@ -1,5 +1,7 @@
 #include "circuits/hydraulics/Pumpe.h"
 
+#include "pendrix/UnitFactors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,19 +18,19 @@ constexpr double kMbarJeMeter = 100;
 
 double berechneRueckflussverhindererVerlust(double volumenstrom)
 {
-    const double q = volumenstrom / 1000;
+    const double q = volumenstrom / kLiterProM3;
     return (5.688063687 * q * q + 0.16177393 * q + 0.209060541) * kMbarJeMeter;
 }
 
 double berechnePumpenFoerderhoehe(double drehzahl, double volumenstrom)
 {
-    const double q = volumenstrom / 1000;
+    const double q = volumenstrom / kLiterProM3;
     return kA * drehzahl * drehzahl - kB * drehzahl * q - kC * q * q;
 }
 
 double berechnePumpenDrehzahl(double volumenstrom, double druckverlust, double reserve)
 {
-    const double q = volumenstrom / 1000;
+    const double q = volumenstrom / kLiterProM3;
     const double hoehe = (druckverlust + berechneRueckflussverhindererVerlust(volumenstrom)) / kMbarJeMeter + reserve;
     const double scheitel = kB * q / (2 * kA);
     return scheitel + std::sqrt(std::max(0.0, scheitel * scheitel + (hoehe + kC * q * q) / kA));

@@ -1,5 +1,7 @@
 #include "circuits/hydraulics/Wasser.h"
 
+#include "pendrix/UnitFactors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,7 +27,7 @@ double wasserViskositaet(double temperatur)
 
 double berechneVolumenstrom(double massenstrom, double temperatur)
 {
-    return massenstrom / wasserDichte(temperatur) * 1000;
+    return massenstrom / wasserDichte(temperatur) * kLiterProM3;
 }
 
 double berechneVolumenstromMittel(double massenstrom, double vorlauf, double spreizung)
@@ -35,6 +37,6 @@ double berechneVolumenstromMittel(double massenstrom, double vorlauf, double spr
 
 double rohrInhalt(double durchmesser, double laenge)
 {
-    const double radius = durchmesser / 2 / 1000;
-    return std::numbers::pi * radius * radius * laenge * 1000;
+    const double radius = durchmesser / 2 / kMmProM;
+    return std::numbers::pi * radius * radius * laenge * kLiterProM3;
 }

@@ -7,6 +7,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/Flaechenanteile.h"
 #include "model/catalogue/SystemErzeugung.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CKreisZone::berechneFlaechenanteile()
 
 AnteilFlaeche CKreisZone::getAnteilFlaeche() const
 {
-    return {.flaeche = flaeche, .laenge = laenge / 1000, .breite = breite / 1000, .kreise = 1};
+    return {.flaeche = flaeche, .laenge = laenge / kMmProM, .breite = breite / kMmProM, .kreise = 1};
 }
 
 void CKreisZone::resetMaterial()

@@ -2,6 +2,7 @@
 
 #include "frame/Numeric.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void passeRasterAnLaengeAn(CKreisZone& zone)
     double verhaeltnis = laengenVerhaeltnis(zone);
     if (verhaeltnis < kKleinstesVerhaeltnis || verhaeltnis > kGroesstesVerhaeltnis) {
         const CBauteilElementFHK* bauteil = zone.getBauteilElement();
-        zone.systemIndex = bauteil ? bauteil->findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * 1000) : -1;
+        zone.systemIndex = bauteil ? bauteil->findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMmProM) : -1;
         verhaeltnis = laengenVerhaeltnis(zone);
     }
     // As exact as it is stored, so that a project gives the same results when it has been read again.
@@ -51,7 +52,7 @@ void uebernehmeFesteLaenge(CKreisZone& zone)
     } else if (zone.rohrlaenge == 0) {
         return;
     } else if (double* lauf = laufLaenge(zone)) {
-        *lauf = zone.rohrlaenge / 2 * 1000;
+        *lauf = zone.rohrlaenge / 2 * kMmProM;
         zone.flaeche = zone.rohrlaenge * zone.getSystemDaten().getTeilung();
     } else {
         passeRasterAnLaengeAn(zone);
@@ -69,7 +70,7 @@ double vorlaufAnteil(const CKreisZone& zone)
     const CBauteilElementFHK* bauteil = zone.getBauteilElement();
     if (bauteil && bauteil->getVerlegeArt() == VerlegeArt::Module)
         return std::max(zone.rohrlaenge - kRuecklaufImModul, 0.0);
-    return std::min(std::max(zone.laenge / 1000, CKreisZone::kKleinsterRohrAnteil), zone.rohrlaenge);
+    return std::min(std::max(zone.laenge / kMmProM, CKreisZone::kKleinsterRohrAnteil), zone.rohrlaenge);
 }
 
 void berechneLaengeAusRaster(CKreisZone& zone)
@@ -117,7 +118,7 @@ void CKreisZone::berechneRohrlaenge()
     }
 
     if (const double* lauf = laufLaenge(*this)) {
-        flaeche = 2 * (*lauf / 1000) * getSystemDaten().getTeilung();
+        flaeche = 2 * (*lauf / kMmProM) * getSystemDaten().getTeilung();
         flaecheFest = true;
     }
 

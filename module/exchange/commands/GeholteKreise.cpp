@@ -12,6 +12,7 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Node.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ void CGeholteKreise::setzeRing(CKreisZone& zone, const CNode& kreis) const
     zone.rohrlaenge = 2 * zone.rohrlaengeAnteil;
     zone.verlegemuster = Verlegemuster::Keines;
     if (zone.rohrlaenge > 0) {
-        zone.systemIndex = m_bauteil.findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMillimeterProMeter);
+        zone.systemIndex = m_bauteil.findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMmProM);
         zone.abstandFest = true;
     }
 }

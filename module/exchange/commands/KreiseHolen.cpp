@@ -55,7 +55,7 @@ Verkettung verkettungAus(const CString& text)
 /// The project's last manifold takes the key unless it is drawn already; then a new one is made beside it.
 void uebernehmeVerteiler(const CString& key, const Raum& raum)
 {
-    const std::vector<CProElement*> alle = getAktProjekt()->getAnlagenWurzel()->descendants(ElementTyp::Verteiler);
+    const std::vector<CVerteilerElement*> alle = alleVerteiler();
     if (key.isEmpty() || findElementByCADKey(key) || alle.empty())
         return;
     if (!hatCADElement(alle.back())) {

@@ -22,6 +22,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ CKreisZone& erzeugeZuleitung(CElexFKHRaumbauteil& flaeche, const CNode& stueck, 
     zone.kreisTyp = KreisTyp::Zuleitung;
     zone.flaeche = std::max(stueck.GetDblLeafValue("Area"), 0.0);
     zone.flaecheFest = true;
-    zone.laenge = laenge * kMillimeterProMeter;
-    zone.breite = zone.flaeche / laenge * kMillimeterProMeter;
+    zone.laenge = laenge * kMmProM;
+    zone.breite = zone.flaeche / laenge * kMmProM;
     const CBauteilElementFHK* bauteil = flaeche.getBauteilElement();
     zone.systemIndex = bauteil ? bauteil->findRasterZuAbstand(zone.breite / 2) : 0;
     zone.abstandFest = true;

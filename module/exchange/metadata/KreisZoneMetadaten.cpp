@@ -9,10 +9,12 @@
 #include "halvesta/OutputUtil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/FBHRasterdaten.h"
 #include "model/buildup/KatalogSpalten.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ void addGrunddaten(CNode& attributes, const CKreisZone& zone, const CKreisEingan
                                                 {
                                                     .rohrlaenge = zone.rohrlaenge,
                                                     .flaeche = zone.flaeche,
-                                                    .verlegeabstand = getRasterText(zone, "%.1f"),
+                                                    .verlegeabstand = zone.getSystemDaten().getText("%.1f"),
                                                     .kreislaenge = eingang ? eingang->gesamtKreislaenge : 0,
                                                     .anbindelaenge = eingang ? eingang->zuleitungsLaenge : 0,
                                                     .systemName = bauteil ? bauteil->getName() : CString(),
@@ -178,9 +180,9 @@ void addZeichnungsdaten(CNode& daten, const CKreisZone& zone)
     }
     const AufbauHoehen hoehen = getAufbauHoehen(zone);
     daten.SetStrLeafValue("zoneType", zone.getKreisTypKuerzel(false));
-    daten.SetDblLeafValue("thicknessInsulation", hoehen.daemmung * kMillimeterProMeter);
-    daten.SetDblLeafValue("thicknessPipeArea", hoehen.rohrschicht * kMillimeterProMeter);
-    daten.SetDblLeafValue("pipeHeightFromBase", hoehen.rohrUeberBasis * kMillimeterProMeter);
+    daten.SetDblLeafValue("thicknessInsulation", hoehen.daemmung * kMmProM);
+    daten.SetDblLeafValue("thicknessPipeArea", hoehen.rohrschicht * kMmProM);
+    daten.SetDblLeafValue("pipeHeightFromBase", hoehen.rohrUeberBasis * kMmProM);
     if (istModulSystem(zone))
         addModulWerte(daten.AddLeaf("module"), zone);
 }

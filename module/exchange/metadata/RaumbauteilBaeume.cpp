@@ -8,13 +8,14 @@
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
 /// In mm.
 double daemmDicke(const CElexFKHRaumbauteil& flaeche, const CBauteilElementFHK& bauteil)
 {
-    return bauteil.getSchichtaufbauWertA(flaeche.daemmFall, flaeche.daemmOption) * kMillimeterProMeter;
+    return bauteil.getSchichtaufbauWertA(flaeche.daemmFall, flaeche.daemmOption) * kMmProM;
 }
 
 void addZeichnungsdaten(CNode& daten, const CElexFKHRaumbauteil& flaeche)

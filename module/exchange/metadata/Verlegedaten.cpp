@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kMillimeterProZentimeter = 10;
-
 CString blockDatei(const MatZeile& modul)
 {
     const CString name = modul.text(ModulSpalte::Block).value_or(CString());
@@ -50,12 +48,6 @@ void addModulWerte(CLeaf& leaf, const CKreisZone& zone)
     leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert1).value_or(0));
     leaf.AddValue(modul.ganzzahl(ModulSpalte::ZeichnungsWert2).value_or(0));
     leaf.AddValue(Format("%sSupport\\FlhkPlatten\\%s", matDataFolder(), blockDatei(modul)));
-}
-
-CString getRasterText(const CKreisZone& zone, const CString& muster)
-{
-    const CFBHRasterdaten& raster = zone.getSystemDaten();
-    return raster.name.isEmpty() ? Format(muster, raster.verlegeabstand / kMillimeterProZentimeter) : raster.name;
 }
 
 CString getPipeAreaKey(const CKreisZone& zone)

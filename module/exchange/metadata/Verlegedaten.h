@@ -7,8 +7,6 @@
 class CKreisZone;
 class CLeaf;
 
-inline constexpr double kMillimeterProMeter = 1000;
-
 /// In m; all 0 without a build-up.
 struct AufbauHoehen
 {
@@ -21,7 +19,5 @@ AufbauHoehen getAufbauHoehen(const CKreisZone& zone);
 bool istModulSystem(const CKreisZone& zone);
 /// Appends the module's length and width, its two values for the CAD, and the path of its block file.
 void addModulWerte(CLeaf& leaf, const CKreisZone& zone);
-/// The name of the zone's raster entry; without one, its spacing in cm, written with the pattern.
-CString getRasterText(const CKreisZone& zone, const CString& muster);
 /// The key of the zone's pipe area: its own key up to the first bar. Several zones may share one pipe area.
 CString getPipeAreaKey(const CKreisZone& zone);

@@ -9,6 +9,7 @@
 #include "koravel/elements/VerteilerElement.h"
 #include "model/ElexVerteiler.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "model/buildup/FBHRasterdaten.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
@@ -30,7 +31,7 @@ ZonenSumme summiereZonen(const CKreisEingang& eingang, enKreisTyp typ)
         const CKreisZone* zone = referenz->getZone();
         if (zone && zone->kreisTyp == typ) {
             summe.flaeche += zone->flaeche;
-            summe.raster = getRasterText(*zone, "%.1f cm");
+            summe.raster = zone->getSystemDaten().getText("%.1f cm");
         }
     }
     return summe;

@@ -10,6 +10,7 @@
 #include "ombrell/Katalog.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using Gruppe = TAV_BuiltInParameterGroup;
 
 /// The manifold family has this many connector parameters.
 constexpr int kAnschluesse = 20;
-constexpr double kMinutenProStunde = 60;
 
 struct FallWerte
 {

@@ -7,6 +7,7 @@
 #include "koravel/CadKeys.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/elements/Raum.h"
+#include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHProjekt.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/ElexVerteiler.h"
@@ -66,7 +67,7 @@ std::unique_ptr<CNode> cadAbgleichAnfrageErstellen()
                 CElexFKHRaumbauteil::von(raumbauteil)->metadatenBaumErstellen(MetadatenTeil::Zeichnungsdaten));
         }
     }
-    for (const CProElement* verteiler : getAktProjekt()->getAnlagenWurzel()->descendants(ElementTyp::Verteiler)) {
+    for (const CProElement* verteiler : alleVerteiler()) {
         if (hatCADElement(verteiler))
             add("manifold", getElementCADKey(verteiler), CElexVerteiler::von(verteiler)->metadatenBaumErstellen());
     }

@@ -91,8 +91,8 @@ bool zeigeCadSyncMenue(unsigned& flags)
 {
     const CSchalterMenue menue(syncMenue());
     while (const std::optional<unsigned> wahl = menue.zeige(s_cadSyncAuswahl)) {
-        if (wahl == kStart || wahl == ZuCad || wahl == VonCad) {
-            flags = s_cadSyncAuswahl & (wahl == kStart ? Alle : *wahl);
+        if (*wahl == kStart || *wahl == ZuCad || *wahl == VonCad) {
+            flags = s_cadSyncAuswahl & (*wahl == kStart ? Alle : *wahl);
             return true;
         }
         s_cadSyncAuswahl ^= *wahl;

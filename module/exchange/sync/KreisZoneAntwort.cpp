@@ -14,6 +14,7 @@
 #include "model/buildup/KatalogSpalten.h"
 #include "ombrell/Katalog.h"
 #include "pendrix/Node.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void passeModulAnFlaecheAn(CKreisZone& zone)
     const MatZeile modul = getModulZeile(zone);
     const std::optional<double> flaeche = modul.zahl(ModulSpalte::WirksameFlaeche);
     const double umriss = modul.zahl(ModulSpalte::Laenge).value_or(0) * modul.zahl(ModulSpalte::Breite).value_or(0);
-    if (flaeche && dblDiffer(umriss, *flaeche * kMillimeterProMeter * kMillimeterProMeter, kZeroTolerance)) {
+    if (flaeche && dblDiffer(umriss, *flaeche * kMmProM * kMmProM, kZeroTolerance)) {
         setzeModulFlaechenFaktor(zone);
         zone.berechneRohrlaenge();
     }
@@ -57,7 +58,7 @@ void leseZuleitungsLaengen(CKreisZone& zone, const CBauteilElementFHK& bauteil, 
         zone.partner->rohrlaengeAnteil = ruecklauf;
         zone.rohrlaengeFest = zone.partner->rohrlaengeFest = true;
     }
-    zone.systemIndex = bauteil.findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMillimeterProMeter);
+    zone.systemIndex = bauteil.findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMmProM);
     zone.abstandFest = true;
 }
 

@@ -15,6 +15,7 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Node.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ Rohrlaengen rohrlaengen(const CKreisZone& zone, const Rohrlaengen& gezeichnet)
 {
     const CFBHRasterdaten& raster = zone.getSystemDaten();
     const double flaeche = zone.flaechenFaktor * zone.flaeche;
-    const double ausAbstand = raster.verlegeabstand > 0 ? flaeche * kMillimeterProMeter / raster.verlegeabstand : 0;
+    const double ausAbstand = raster.verlegeabstand > 0 ? flaeche * kMmProM / raster.verlegeabstand : 0;
     const bool gezeichneteGelten = zone.istZuleitung() || CElexFKHProjekt::aktuell()->cadGezeichneteRohrlaengen;
     if (gezeichneteGelten && gezeichnet.gesamt() >= kKleinsterGezeichneterAnteil * ausAbstand)
         return gezeichnet;

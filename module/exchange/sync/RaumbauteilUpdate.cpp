@@ -14,10 +14,9 @@
 #include "model/buildup/KatalogSpalten.h"
 #include "model/catalogue/Flaechenanteile.h"
 #include "ombrell/Katalog.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
-
-constexpr double kQuadratmillimeterProQuadratmeter = 1e6;
 
 /// The leaf holds the plate's key, the number of plates and their area in mm².
 void addPlatte(CMatArtikelListe& liste, const CBauteilElementFHK& bauteil, const CLeaf& leaf)
@@ -30,8 +29,7 @@ void addPlatte(CMatArtikelListe& liste, const CBauteilElementFHK& bauteil, const
     if (!artikel)
         return;
     const bool nachFlaeche = platte.ganzzahl(VerlegeplattenSpalte::NachFlaeche).value_or(0) != 0;
-    const double menge =
-        nachFlaeche ? leaf.GetDblValue(3) / kQuadratmillimeterProQuadratmeter : roundToDecimals(leaf.GetDblValue(2), 0);
+    const double menge = nachFlaeche ? leaf.GetDblValue(3) / kMm2ProM2 : roundToDecimals(leaf.GetDblValue(2), 0);
     liste.addMenge(static_cast<float>(menge), artikel, AnteilEinheit::BedecktFlaeche);
 }
 

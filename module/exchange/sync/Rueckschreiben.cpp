@@ -9,17 +9,9 @@
 #include "framework/WaitCursor.h"
 #include "koravel/CadKeys.h"
 #include "koravel/HtProjekt.h"
+#include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/ElexVerteiler.h"
-
-namespace {
-
-std::vector<CProElement*> alleVerteiler()
-{
-    return getAktProjekt()->getAnlagenWurzel()->descendants(ElementTyp::Verteiler);
-}
-
-} // namespace
 
 void cadErgebnisseSchreiben()
 {

@@ -6,6 +6,7 @@
 #include "frame/ElementTyp.h"
 #include "frame/Numeric.h"
 #include "framework/WaitCursor.h"
+#include "koravel/ElementBefehle.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/Schicht.h"
@@ -215,9 +216,7 @@ void importiere(const WebAuslegung& auslegung)
     uebernimmVorgaben(auslegung);
     importiereGebaeudeteil(auslegung, *bauteil);
 
-    getAktProjekt()->setModified();
-    updateProjektBaum();
-    updateAllViews();
+    baumGeaendert();
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include "frame/Numeric.h"
 #include "model/buildup/KatalogSpalten.h"
 #include "pendrix/Format.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
-
-constexpr double kMmProM = 1000;
 
 /// A missing cell keeps the value.
 void lies(double& wert, const MatZeile& zeile, int spalte)
@@ -73,7 +72,6 @@ MatRecord CBauteilElementFHK::getSystemRecord() const
 CFBHRasterdaten CBauteilElementFHK::leseRaster(const MatZeile& zeile)
 {
     // The margin keeps a spacing such as 8.3 cm from being cut to 82 mm by its binary form.
-    constexpr double kMmProCm = 10;
     constexpr double kRand = 1e-9;
 
     CFBHRasterdaten eintrag;

@@ -1,5 +1,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 
+#include "pendrix/UnitFactors.h"
+
 #include <utility>
 
 using En1264::schichtWiderstand;
@@ -253,7 +255,7 @@ double CBauteilElementFHK::getUmrechnungsFaktor(double teilung, double umrechnun
 
 double CBauteilElementFHK::calcWaermestromdichte(int abstand, double belag, int daemmFall, int daemmOption)
 {
-    const double teilung = abstand / 1000.0;
+    const double teilung = abstand / kMmProM;
     const double widerstand = belagAusAufbau ? belagWiderstand : belag;
     kennwerte.teilung = teilung;
 

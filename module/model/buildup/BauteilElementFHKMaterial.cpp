@@ -14,6 +14,7 @@
 #include "model/catalogue/Flaechenanteile.h"
 #include "model/catalogue/KatalogAbfragen.h"
 #include "pendrix/Format.h"
+#include "pendrix/UnitFactors.h"
 
 namespace {
 
@@ -127,7 +128,6 @@ private:
     {
         using namespace ModulSpalte;
         constexpr int kNachFlaeche = 0x1;
-        constexpr double kMm2ProM2 = 1e6;
         if (!m_modul || !m_zone.modulTabelle)
             return;
 
@@ -181,7 +181,6 @@ private:
     void addEstrichZusatz() const
     {
         // The set's quantities are those for one m² of screed of one cm.
-        constexpr double kCmProM = 100;
         double dicke = 0;
         for (const CHtSchicht* schicht : m_bauteil.schichtaufbau->getSchichten(m_daemmFall, m_daemmOption)) {
             if (schicht->art == SchichtArt::Estrich)

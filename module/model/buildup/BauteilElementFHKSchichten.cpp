@@ -5,6 +5,7 @@
 #include "model/buildup/KatalogSpalten.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ void leseRohr(SchichtWerte& werte, const CMatTable* rohrdaten, const CHtSchicht&
 
     leseEinbauteil(werte, "FBHRohr.bmp");
     werte.name = rohr.text(RohrSpalte::Name).value_or(werte.name);
-    werte.dicke = werte.breite = std::max(aussen, zahl(rohr, RohrSpalte::MantelDurchmesser)) / 1000;
+    werte.dicke = werte.breite = std::max(aussen, zahl(rohr, RohrSpalte::MantelDurchmesser)) / kMmProM;
     werte.minDicke = 0;
     if (werte.lambda == 0)
         werte.lambda = zahl(rohr, RohrSpalte::Lambda);

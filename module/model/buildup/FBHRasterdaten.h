@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/en1264/Interpolation.h"
+#include "pendrix/Format.h"
 #include "pendrix/Text.h"
+#include "pendrix/UnitFactors.h"
 
 #include <array>
 
@@ -22,7 +24,12 @@ struct CFBHRasterdaten
     FallKurven kennlinie{};     ///< K_H in W/(m²K)
 
     /// The laying distance in m.
-    double getTeilung() const { return verlegeabstand / 1000.0; }
+    double getTeilung() const { return verlegeabstand / kMmProM; }
+    /// The entry's name; without one, its laying distance in cm, written with the pattern.
+    CString getText(const CString& muster) const
+    {
+        return name.isEmpty() ? Format(muster, verlegeabstand / kMmProCm) : name;
+    }
 
     bool hatKennlinie(bool kuehlfall) const { return kennlinie[kuehlfall].front() != 0; }
 

@@ -1,5 +1,6 @@
 #include "model/en1264/Waermeleistung.h"
 
+#include "frame/Numeric.h"
 #include "model/en1264/Interpolation.h"
 #include "model/en1264/Koeffizienten.h"
 
@@ -36,11 +37,6 @@ constexpr double kRandzonenFaktor = 1.754;
 constexpr double kMaxQ9K = 100.0;
 constexpr double kMaxQ15K = 175.4;
 
-double endlich(double wert)
-{
-    return std::isfinite(wert) ? wert : 0.0;
-}
-
 /// Resistance of a tube wall per metre, times π.
 double wandTerm(double aussen, double innen, double lambda)
 {
@@ -64,7 +60,7 @@ double rohrTerm(const Rohr& rohr)
 /// System coefficient B for a pipe other than the reference pipe.
 double systemKoeffizient(double B0, double produkt, double teilung, const Rohr& rohr)
 {
-    return endlich(1 / (1 / B0 + 1.1 / pi * produkt * teilung * rohrTerm(rohr)));
+    return finiteOrZero(1 / (1 / B0 + 1.1 / pi * produkt * teilung * rohrTerm(rohr)));
 }
 
 /// Covering factor a_B of a wet system.
@@ -91,8 +87,8 @@ double weiteTeilungFaktor(double teilung, double maxTeilung)
 void setzeGrenzwerte(Kennwerte& werte, double steigung, double K, double exponent)
 {
     const double grenzUebertemperatur = std::pow(werte.BG / steigung, 1 / (1 - werte.nG));
-    werte.qG9K = endlich(K * std::pow(grenzUebertemperatur, exponent));
-    werte.qG15K = endlich(K * std::pow(kRandzonenFaktor * grenzUebertemperatur, exponent));
+    werte.qG9K = finiteOrZero(K * std::pow(grenzUebertemperatur, exponent));
+    werte.qG15K = finiteOrZero(K * std::pow(kRandzonenFaktor * grenzUebertemperatur, exponent));
 }
 
 void setzeLamellenFaktoren(Kennwerte& werte, const Aufbau& aufbau, double T)
@@ -107,7 +103,7 @@ void setzeLamellenFaktoren(Kennwerte& werte, const Aufbau& aufbau, double T)
     werte.kWLOhne = estrichLeitwert / kBezugsLeitwert;
     werte.aWLVoll = Trocken::getFaktorAWL(D, T, werte.kWLVoll).value_or(werte.aWLVoll);
     werte.aWLOhne = Trocken::getFaktorAWL(D, T, werte.kWLOhne).value_or(werte.aWLOhne);
-    werte.aWL = endlich(faktorSchmaleLamelle(werte.aWLVoll, werte.aWLOhne, std::min(lamelle.breite, T) / T));
+    werte.aWL = finiteOrZero(faktorSchmaleLamelle(werte.aWLVoll, werte.aWLOhne, std::min(lamelle.breite, T) / T));
 }
 
 } // namespace
@@ -137,7 +133,7 @@ double berechneNasssystem(const Aufbau& aufbau, double teilung, double belagWide
     // The cover beyond s_u* acts as a plain resistance.
     if (su > werte.suStern)
         K = 1 / (1 / K + schichtWiderstand(su - werte.suStern, lambdaE));
-    K = endlich(K * weiteTeilungFaktor(teilung, kMaxTeilungNass));
+    K = finiteOrZero(K * weiteTeilungFaktor(teilung, kMaxTeilungNass));
 
     werte.BG = Nass::getGrenzBG(su, lambdaE, T);
     werte.nG = Nass::getGrenzNG(su, lambdaE, T);
@@ -174,8 +170,8 @@ double berechneTrockensystem(const Aufbau& aufbau, double teilung, double belagW
     werte.produkt = werte.aB * (werte.aWL != 0 ? ohneBelag : ohneLamelle);
 
     const double steigung = werte.B * werte.produkt;
-    const double K = endlich(steigung * std::pow(aufbau.korrektur.a, aufbau.korrektur.b) *
-                             weiteTeilungFaktor(T, kMaxTeilungTrocken));
+    const double K = finiteOrZero(steigung * std::pow(aufbau.korrektur.a, aufbau.korrektur.b) *
+                                  weiteTeilungFaktor(T, kMaxTeilungTrocken));
 
     werte.BG = Trocken::getGrenzBG(T, werte.kWLVoll);
     werte.nG = Trocken::getGrenzNG(T, werte.kWLVoll);
@@ -203,13 +199,13 @@ double berechneRX(const Rohr& rohr, double teilung, double lambdaBeton)
 double berechneBetonkern(const Aufbau& aufbau, double teilung, double seitenWiderstand)
 {
     const Rohr& rohr = aufbau.rohr;
-    return endlich(1 / (berechneRW(rohr, teilung) + berechneRR(rohr, teilung) +
-                        berechneRX(rohr, teilung, aufbau.lambdaBeton) + seitenWiderstand));
+    return finiteOrZero(1 / (berechneRW(rohr, teilung) + berechneRR(rohr, teilung) +
+                             berechneRX(rohr, teilung, aufbau.lambdaBeton) + seitenWiderstand));
 }
 
 double kennwertBeiWiderstand(double ohneBelag, double beiMaxBelag, double widerstand)
 {
-    return endlich(ohneBelag / (1 + (ohneBelag / beiMaxBelag - 1) * widerstand / kBelagStuetzstellen.back()));
+    return finiteOrZero(ohneBelag / (1 + (ohneBelag / beiMaxBelag - 1) * widerstand / kBelagStuetzstellen.back()));
 }
 
 } // namespace En1264

@@ -7,6 +7,7 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/SystemErzeugung.h"
+#include "pendrix/UnitFactors.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ void leseRaster(CProAttBase io, CFBHRasterdaten& raster)
     double abstandInCm = 0;
     io(abstandInCm, raster.key, raster.rohrProQm, raster.grenzkurve9K[kHeizen], raster.grenzkurve15K[kHeizen],
        raster.kennlinie[kHeizen]);
-    raster.verlegeabstand = truncateToInt(abstandInCm * 10);
+    raster.verlegeabstand = truncateToInt(abstandInCm * kMmProCm);
 }
 
 } // namespace

@@ -8,14 +8,13 @@
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "pendrix/UnitFactors.h"
 
 #include <algorithm>
 
 namespace {
 
 using COldHeizzone = CElexFKHRaum::COldHeizzone;
-
-constexpr double kMillimeterProZentimeter = 10;
 
 struct AlterKreis
 {
@@ -205,7 +204,7 @@ private:
     {
         const CBauteilElementFHK* bauteil = m_boden.getBauteilElement();
         if (bauteil)
-            zone.systemIndex = bauteil->findRasterZuAbstand(abstandInCm * kMillimeterProZentimeter);
+            zone.systemIndex = bauteil->findRasterZuAbstand(abstandInCm * kMmProCm);
         return bauteil != nullptr;
     }
 

@@ -5,6 +5,7 @@
 #include "ombrell/Katalog.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "resources/forms/FlaechenanteileForm.h"
 #include "ui/Spalten.h"
 
@@ -33,7 +34,7 @@ double getArtikelFlaeche(const MatEintrag& eintrag)
     double hoehe = 0;
     const bool nachStueck = !getArtikelEinheit(eintrag.record).startsWith('m', Qt::CaseInsensitive);
     if (nachStueck && CSolvantoApp::getAbmessungenLBH(eintrag.record, laenge, breite, hoehe))
-        return laenge / 1000 * breite / 1000 * eintrag.menge;
+        return laenge / kMmProM * breite / kMmProM * eintrag.menge;
     return eintrag.menge;
 }
 

@@ -10,6 +10,7 @@
 #include "model/catalogue/KatalogAbfragen.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "resources/forms/ModulFlaechenForm.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ struct Modulmasse
     double breite;  ///< mm
     double wirksam; ///< m²
 
-    double flaeche() const { return laenge * breite / 1e6; }
+    double flaeche() const { return laenge * breite / kMm2ProM2; }
     double anteil() const { return divideOrZero(wirksam, flaeche()); }
 };
 
@@ -147,8 +148,7 @@ void CModulFlaechenDlg::fuelleMusterUndRaster()
 
     for (const int index : m_bauteil.getRasterIndizes(true)) {
         const CFBHRasterdaten& raster = m_bauteil.getRasterDaten(index);
-        m_cbRasterabstand.AddString(raster.name.isEmpty() ? Format("%.1f", raster.verlegeabstand / 10.0) : raster.name,
-                                    index);
+        m_cbRasterabstand.AddString(raster.getText("%.1f"), index);
     }
     m_cbRasterabstand.SetCurSel(0);
 }

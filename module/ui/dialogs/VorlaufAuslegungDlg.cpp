@@ -8,6 +8,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 #include "resources/forms/VorlaufAuslegungForm.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 /// W/m²; no room's load raises the proposal above this.
 constexpr double kHoechsteWaermestromdichte = 100;
-constexpr double kMmProCm = 10;
 
 // The entries of the last accepted dialog, until the module is unloaded.
 double s_dRWert = 0.1;

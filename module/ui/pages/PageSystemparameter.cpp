@@ -154,8 +154,7 @@ void CPageSystemparameter::fuelleListen(const CBauteilElementFHK& bauteil)
     for (CComboBox<>* abstaende : {&m_cbAbstandMin, &m_cbAbstandMax}) {
         abstaende->ResetContent();
         for (const CFBHRasterdaten& raster : bauteil.raster)
-            abstaende->AddString(raster.name.isEmpty() ? Format("%g cm"_tr, raster.verlegeabstand / 10.0)
-                                                       : raster.name);
+            abstaende->AddString(raster.getText("%g cm"_tr));
     }
 
     std::vector<CRolle> rollen;

@@ -1,5 +1,7 @@
 #include "koravel/elements/VerteilerElement.h"
 
+#include "koravel/HtProjekt.h"
+
 namespace {
 
 int sumOfOutlets(const std::vector<CProElement*>& elements)
@@ -37,4 +39,10 @@ void CVerteilerElement::felder(CProAttBase& io)
 {
     CVorlaufElement::felder(io);
     io(zugeordneteEbeneId);
+}
+
+std::vector<CVerteilerElement*> alleVerteiler()
+{
+    const CProElement* anlage = getAktProjekt() ? getAktProjekt()->getAnlagenWurzel() : nullptr;
+    return anlage ? anlage->descendants<CVerteilerElement>(ElementTyp::Verteiler) : std::vector<CVerteilerElement*>();
 }

@@ -25,3 +25,6 @@ class CKuehlverteilerElement : public CVerteilerElement
 public:
     CKuehlverteilerElement() : CVerteilerElement(ElementTyp::Kuehlverteiler) {}
 };
+
+/// The manifolds of the open project, in tree order.
+std::vector<CVerteilerElement*> alleVerteiler();

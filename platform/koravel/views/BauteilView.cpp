@@ -254,9 +254,10 @@ CHtSchicht* CBauteilView::neueSchicht(CHtSchicht* hinter)
         hinter = hinter->getParent();
     CHtSchicht& halter = hinter ? *hinter->getParent() : *getSchichtBauteil()->schichtaufbau;
 
+    constexpr double kAnfangsDicke = 0.01; // m
     SchichtWerte neu;
     neu.name = "Neue Schicht"_tr;
-    neu.dicke = halter.istNebeneinanderGeteilt() ? halter.dicke : 0.01;
+    neu.dicke = halter.istNebeneinanderGeteilt() ? halter.dicke : kAnfangsDicke;
     neu.lambda = 1;
     return &halter.addSchicht(neu, hinter ? halter.indexOf(hinter) + 1 : -1);
 }

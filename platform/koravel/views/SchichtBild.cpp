@@ -1,6 +1,7 @@
 #include "koravel/views/SchichtBild.h"
 
 #include "koravel/BauteilElementForSchichtView.h"
+#include "pendrix/UnitFactors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +43,7 @@ std::vector<CtavSpriteImg> SchichtBild::sprites() const
                            getAktDaemmOption()};
 
     const QSizeF platz = ansicht.senkrecht ? bereich.size().transposed() : bereich.size();
-    const double dickeMm = std::max(getAufbauDicke(*element->schichtaufbau, ansicht) * 1000, 1.0);
+    const double dickeMm = std::max(getAufbauDicke(*element->schichtaufbau, ansicht) * kMmProM, 1.0);
     ansicht.massstab = std::min({kMaxPixelProMm, platz.height() / dickeMm, platz.width() / kMinLaengeMm});
     return erzeugeSchichtSprites(*element->schichtaufbau, bereich, ansicht);
 }

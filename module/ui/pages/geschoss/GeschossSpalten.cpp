@@ -14,6 +14,7 @@
 #include "pendrix/Translation.h"
 #include "pendrix/User.h"
 #include "ui/Eingaben.h"
+#include "ui/TastenTipps.h"
 #include "ui/pages/geschoss/Schnellauslegung.h"
 
 namespace {
@@ -295,21 +296,6 @@ bool setzeVorgabe(const Zeile& z, const CellValue& wert)
 }
 
 // Tooltips
-
-CString mitAuswahl(const CString& tipp)
-{
-    return tipp + u'\n' + "(Auswahl mit F8)"_tr;
-}
-
-CString mitMassAusCad(const CString& tipp)
-{
-    return tipp + u'\n' + "(Mass aus CAD abgreifen mit F9)"_tr;
-}
-
-CString mitFlaecheAusCad(const CString& tipp)
-{
-    return tipp + u'\n' + "(Fläche aus CAD abgreifen mit F9)"_tr;
-}
 
 CString tippSystem(const Zeile& z)
 {

@@ -11,6 +11,7 @@
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "zestor/GridColumn.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void nimmZoneAuf(COptimierungRowElem& zeile, CKreisZone& zone, bool kuehlfall)
 {
     const CKreisEingang& anschluss = *zone.getKreisEingang();
     zeile.zonen.push_back(&zone);
-    zeile.abstand.nimmAuf(zone.getSystemDaten().verlegeabstand / 10.0);
+    zeile.abstand.nimmAuf(zone.getSystemDaten().verlegeabstand / kMmProCm);
     zeile.spreizung.nimmAuf(anschluss.getSpreizung(kuehlfall));
     zeile.leistung.nimmAuf(divideOrZero(zone.getGerundeteLeistung(kuehlfall), zone.flaeche));
     zeile.oberflaeche.nimmAuf(zone.getMittlereOberflaechentemperatur(kuehlfall));

@@ -6,6 +6,7 @@
 #include "koravel/Host.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 #include "ui/Eingaben.h"
 #include "ui/pages/raum/RaumAenderung.h"
@@ -16,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr double kMillimeterJeMeter = 1000;
 
 double zahl(const CellValue& wert)
 {
@@ -57,13 +56,13 @@ bool nimmAusserBetrieb(CElexFKHRaumbauteil& bauteil, bool kuehlfall)
 
 double rechteckFlaeche(const CKreisZone& zone)
 {
-    return zone.laenge * zone.breite / (kMillimeterJeMeter * kMillimeterJeMeter);
+    return zone.laenge * zone.breite / (kMmProM * kMmProM);
 }
 
 void setzeZonenBreite(CKreisZone& zone, double meter)
 {
     zone.feedAlongWidth = false;
-    zone.laenge = meter * kMillimeterJeMeter;
+    zone.laenge = meter * kMmProM;
     if (zone.laenge == 0) {
         zone.breite = zone.flaeche = 0;
         zone.feedAlongLength = zone.flaecheFest = false;
@@ -78,7 +77,7 @@ void setzeZonenBreite(CKreisZone& zone, double meter)
 void setzeZonenLaenge(CKreisZone& zone, double meter)
 {
     zone.feedAlongLength = false;
-    zone.breite = meter * kMillimeterJeMeter;
+    zone.breite = meter * kMmProM;
     if (zone.breite == 0) {
         zone.laenge = 0;
         zone.flaecheFest = false;

@@ -8,6 +8,7 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "ui/pages/raum/RaumAuswahl.h"
 #include "ui/pages/raum/RaumEingaben.h"
 #include "ui/pages/raum/RaumZeile.h"
@@ -124,7 +125,7 @@ Zelle zonenMass(const RaumZeile& z, const CString& text)
 /// A feed line that is given by one side alone is as wide as its pipes lie.
 Zelle zonenSeite(const RaumZeile& z, double millimeter, bool variabel)
 {
-    return zonenMass(z, variabel ? CString("var") : massText(millimeter / 1000));
+    return zonenMass(z, variabel ? CString("var") : massText(millimeter / kMmProM));
 }
 
 Zelle zeigeErsteSeite(const RaumZeile& z)
@@ -199,7 +200,7 @@ Zelle zeigeAbstand(const RaumZeile& z)
     const CFBHRasterdaten& raster = z.zone->getSystemDaten();
     CString text;
     if (raster.verlegeabstand > 0)
-        text = raster.name.isEmpty() ? Format("%.1f", raster.verlegeabstand / 10.0) : raster.name;
+        text = raster.getText("%.1f");
     return auswahl(z, text).vorgegeben(z.zone->abstandFest);
 }
 

@@ -6,20 +6,11 @@
 #include "model/buildup/BauteilElementFHK.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "ui/TastenTipps.h"
 #include "ui/pages/raum/RaumSpalten.h"
 #include "ui/pages/raum/RaumZeile.h"
 
 namespace {
-
-CString mitAuswahl(const CString& text)
-{
-    return text + u'\n' + "(Auswahl mit F8)"_tr;
-}
-
-CString mitAbgreifen(const CString& text)
-{
-    return text + u'\n' + "(Mass aus CAD abgreifen mit F9)"_tr;
-}
 
 CString verteilerTipp()
 {
@@ -47,9 +38,9 @@ CString bauteilTipp(const RaumZeile& z, int spalte)
         return mitAuswahl(Format("@Tooltip FBH-Raum@angrenzende Temperatur: %.1f°C"_tr,
                                  z.bauteil->getTemperaturGegenseite(z.kuehlfall)));
     case RaumSpalte::ErsteSeite:
-        return mitAbgreifen("@Tooltip FBH-Raum@verfügbare Breite"_tr);
+        return mitMassAusCad("@Tooltip FBH-Raum@verfügbare Breite"_tr);
     case RaumSpalte::ZweiteSeite:
-        return mitAbgreifen("@Tooltip FBH-Raum@verfügbare Länge"_tr);
+        return mitMassAusCad("@Tooltip FBH-Raum@verfügbare Länge"_tr);
     case RaumSpalte::Flaeche:
         return "@Tooltip FBH-Raum@verfügbare Fläche"_tr + u'\n' + "(F9: Fläche aus CAD abgreifen)"_tr;
     case RaumSpalte::Leistung:
@@ -71,7 +62,7 @@ CString zonenTipp(const RaumZeile& z, int spalte)
     case RaumSpalte::Muster:
         return mitAuswahl("@Tooltip FBH-Raum@Verlegemuster"_tr);
     case RaumSpalte::Flaeche:
-        return "@Tooltip FBH-Raum@Kreis-Fläche"_tr + u'\n' + "(Fläche aus CAD abgreifen mit F9)"_tr;
+        return mitFlaecheAusCad("@Tooltip FBH-Raum@Kreis-Fläche"_tr);
     case RaumSpalte::Leistung:
         return z.zone->istVorgeschaltet()
                    ? "@Tooltip FBH-Raum@Faktor der Leistungabgabe an den Raum (Reduziert durch Dämmung)"_tr
