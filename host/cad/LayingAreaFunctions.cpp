@@ -5,6 +5,7 @@
 #include "cad/PipeAreas.h"
 #include "pendrix/Format.h"
 #include "pendrix/Translation.h"
+#include "pendrix/UnitFactors.h"
 #include "pendrix/User.h"
 
 #include <QSizeF>
@@ -107,7 +108,7 @@ void leadFlowThrough(DrawingObject& pipeArea, const CNode& zone)
     if (isFeedLine(pipeArea) || zone.GetIntLeafValue("RohrDat", kHasReturn) == 0)
         return;
     const double pipe = pipeArea.number("pipeLen1") + pipeArea.number("pipeLen2");
-    const double across = zone.GetDblLeafValue("Rohrnetz", kZoneLength) / kMillimetresPerMetre;
+    const double across = zone.GetDblLeafValue("Rohrnetz", kZoneLength) / kMmProM;
     const double flow = std::min(std::max(across, kShortestFlow), pipe);
     pipeArea.values["pipeLen1"] = flow;
     pipeArea.values["pipeLen2"] = pipe - flow;

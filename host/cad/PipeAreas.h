@@ -4,8 +4,6 @@
 
 #include "cad/Drawing.h"
 
-inline constexpr double kMillimetresPerMetre = 1000;
-
 /// Where a pipe area's system key holds its laying values, counted from 1.
 inline constexpr int kPatternInSystemKey = 6;
 inline constexpr int kSpacingInSystemKey = 7;
