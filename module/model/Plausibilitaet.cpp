@@ -116,14 +116,22 @@ private:
             pruefe(*zone, kZonenflaeche, zone->flaeche);
     }
 
+    void pruefeSystem(const CBauteilElementFHK& bauteil)
+    {
+        pruefe(bauteil, kMaxKreislaenge, bauteil.maxKreislaenge);
+        pruefe(bauteil, kMaxDruckverlust, bauteil.maxDruckverlust);
+        if (bauteil.getRasterIndizes(true).empty() && !bauteil.getRasterIndizes(false).empty())
+            melde(bauteil, "Im Bereich der erlaubten Verlegeabstände liegt keiner des Systems"_tr);
+    }
+
     void pruefeKreis(CKreisEingang& kreis)
     {
         const CKreisZone* zone = kreis.getHauptZone();
         const CBauteilElementFHK* bauteil = kreis.getZonenSystemDaten();
         if (!zone || !bauteil || !kreis.istFallAktiv(m_kuehlfall))
             return;
-        pruefe(*bauteil, kMaxKreislaenge, bauteil->maxKreislaenge);
-        pruefe(*bauteil, kMaxDruckverlust, bauteil->maxDruckverlust);
+        if (m_geprueft.insert(bauteil).second)
+            pruefeSystem(*bauteil);
         pruefe(*zone, kAnbindelaenge, kreis.anbindelaenge);
 
         const sAnschlussFallDaten& fall = kreis.getFallDaten(m_kuehlfall);
@@ -148,6 +156,7 @@ private:
     }
 
     bool m_kuehlfall = false;
+    std::set<const CBauteilElementFHK*> m_geprueft;
     std::set<std::pair<int, CString>> m_gemeldet;
 };
 

@@ -203,7 +203,10 @@ bool loadProjekt(const CString& path, CString& error)
 
 bool saveProjekt(const CString& path, CString& error)
 {
-    if (CString reason; !writeFileAtomically(path, writeProjekt(), &reason)) {
+    // A file that could not be opened again must not take the place of one that can.
+    const ProNodePtr projekt = g_projekt->saveToNode();
+    CString reason = "Zu viele Elemente sind hintereinander angeschlossen."_tr;
+    if (isNestedTooDeeply(*projekt) || !writeFileAtomically(path, formatProjekt(*projekt), &reason)) {
         error = Format("„%s“ konnte nicht gespeichert werden: %s"_tr, path, reason);
         return false;
     }

@@ -184,6 +184,13 @@ QByteArray formatProjekt(const CProNodeBase& projekt)
     return writer.bytes();
 }
 
+bool isNestedTooDeeply(const CProNodeBase& node, int depth)
+{
+    return depth > kDeepestNesting || std::ranges::any_of(node.kinder, [&](const CProNodeBase& child) {
+               return isNestedTooDeeply(child, depth + 1);
+           });
+}
+
 std::optional<CProjektInhalt> parseProjekt(const QByteArray& bytes, CString& error)
 {
     const auto damaged = [&error](const CString& reason) {

@@ -18,5 +18,7 @@ struct CProjektInhalt
 };
 
 QByteArray formatProjekt(const CProNodeBase& projekt);
+/// Whether the nodes nest deeper than parseProjekt accepts.
+bool isNestedTooDeeply(const CProNodeBase& node, int depth = 0);
 /// Touches no project. On failure `error` says what is wrong.
 std::optional<CProjektInhalt> parseProjekt(const QByteArray& bytes, CString& error);

@@ -59,6 +59,7 @@ TEST_F(AbsurdValues, EachGetsACheckEntryThatNamesIt)
         {"connection_length", 1e9, "Anbindelänge (1e+09 m)"},
         {"kreislaenge_max", 0, "Maximale Kreislänge (0 m)"},
         {"druckverlust_max", -5, "Maximaler Druckverlust (-5 mbar)"},
+        {"pipe_margin_min", 99, "erlaubten Verlegeabstände"},
         {"vorlauf_temperatur", 15, "Vorlauftemperatur (15 °C) liegt nicht über der Raumtemperatur (20 °C)"},
         {"vorlauf_temperatur", 1e9, "Vorlauftemperatur (1e+09 °C)"},
         {"spreizung_min", 1e9, "Minimale Spreizung (1e+09 K)"},

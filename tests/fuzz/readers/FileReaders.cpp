@@ -3,6 +3,7 @@
 #include "batch/BatchLists.h"
 #include "cad/DrawingFile.h"
 #include "cad/StandInCad.h"
+#include "circuits/connections/Tichelmann.h"
 #include "circuits/editing/BodenBelegung.h"
 #include "circuits/editing/Optimierung.h"
 #include "exchange/commands/FhkAcadUtil.h"
@@ -171,8 +172,29 @@ void layRoom(CBauteilElementFHK* system, int surfaceKind)
     designRoom(room);
 }
 
+/// Two circuits on a Tichelmann connection, at a manifold with one of the system's cabinet sets.
+void layTichelmannRoom(CBauteilElementFHK* system, int surfaceKind, unsigned pick)
+{
+    CVerteilerElement* manifold = addManifold();
+    auto* line = manifold->createChild<CTichelmann>();
+    Raum* room = addRoom("Saal", 5, 4, 900);
+    RaumBauteil* surface = addSurface(room, surfaceKind, system);
+    for (int index = 0; index < 2; ++index) {
+        if (CKreisEingang* circuit = addZone(surface, line)->getKreisEingang())
+            circuit->teilstreckeVL = circuit->teilstreckeRL = 3;
+    }
+    if (const std::vector<CMatTable*> sets = matSubTables(system->getTabelle("VerteilerSchrankSets")); !sets.empty()) {
+        CMatArtikelListe articles;
+        articles.m_quellSatz = sets[pick % sets.size()];
+        matListExpand(articles, manifold->getChildCount());
+        manifoldData(manifold).setArtikel(articles);
+        manifoldData(manifold).ladeKvTabelle();
+    }
+    designRoom(room);
+}
+
 /// Each system set of the group, on the first kind of surface that it suits.
-void layRoomsWith(CMatTable* group)
+void layRoomsWith(CMatTable* group, unsigned pick)
 {
     constexpr std::pair<int, int> kKinds[] = {{BauteilArt::Boden, RaumbauteilArt::Fussboden},
                                               {BauteilArt::Wand, RaumbauteilArt::Innenwand},
@@ -180,10 +202,12 @@ void layRoomsWith(CMatTable* group)
     const CCommandScope command;
     const auto pipes = matRecords(matTable(group, "Rohrdaten"));
     const MatRecord pipe = pipes.empty() ? 0 : pipes.front();
-    for (const CMatTable* set : matSubTables(matTable(group, "Systemsets"))) {
+    for (bool first = true; const CMatTable* set : matSubTables(matTable(group, "Systemsets"))) {
         for (const auto& [systemKind, surfaceKind] : kKinds) {
             if (CBauteilElementFHK* system = createSystemBauteil(group, matGetDataSet(set), pipe, systemKind)) {
                 layRoom(system, surfaceKind);
+                if (std::exchange(first, false))
+                    layTichelmannRoom(system, surfaceKind, pick);
                 break;
             }
         }
@@ -224,7 +248,7 @@ void readCatalogue(const QByteArray& input)
     // The group in whose folder the file lies; a file that they share gets any.
     CMatTable* own = path.size() > 2 ? matTable(systems, path[1]) : nullptr;
     startProject();
-    layRoomsWith(own ? own : groups[qChecksum(input) % groups.size()]);
+    layRoomsWith(own ? own : groups[qChecksum(input) % groups.size()], qChecksum(input) / groups.size());
     calculateAndPrint(input);
     saveAndReadAgain(input);
 }

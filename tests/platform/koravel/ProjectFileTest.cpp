@@ -188,4 +188,18 @@ TEST_F(ProjectFileTest, OnlyASuccessfulSaveClearsTheMarkAndCopiesTheObjectKey)
     EXPECT_EQ(findElementByCADKey(""), nullptr);
 }
 
+TEST_F(ProjectFileTest, AChainTooLongToBeReadAgainIsNotSavedOverTheFormerFile)
+{
+    const QTemporaryDir folder;
+    CString error;
+    ASSERT_TRUE(saveProjekt(folder.filePath("a.solvanto"), error));
+    CProElement* last = getAktProjekt()->findNextElement(ElementTyp::Strang);
+    for (int link = 0; link < 250; ++link)
+        last = last->createChild(ElementTyp::Verteiler);
+
+    EXPECT_FALSE(saveProjekt(folder.filePath("a.solvanto"), error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("hintereinander"));
+    EXPECT_TRUE(loadProjekt(folder.filePath("a.solvanto"), error));
+}
+
 } // namespace
