@@ -10,12 +10,15 @@ namespace {
 constexpr double kMbarJePascal = 1 / kPascalProMbar;
 constexpr double kMeterJeMillimeter = 1 / kMmProM;
 
+constexpr double kUeblicheGenauigkeit = 0.05;
+
 /// Solves the Colebrook-White equation by substitution, until a step changes the result by less than a share of it.
 double turbulenteReibungszahl(double reynoldszahl, double rauigkeit, double durchmesser, double genauigkeit)
 {
     constexpr int kMaxSchritte = 100;
+    constexpr double kStartwert = 0.01;
 
-    double lambda = 0.01;
+    double lambda = kStartwert;
     for (int schritt = 0; schritt < kMaxSchritte; ++schritt) {
         const double vorher = lambda;
         const double wurzel =
@@ -41,7 +44,7 @@ struct Rohrstroemung
 };
 
 Rohrstroemung berechneRohrstroemung(double massenstrom, double durchmesser, double rauigkeit, double temperatur,
-                                    double genauigkeit = 0.05)
+                                    double genauigkeit = kUeblicheGenauigkeit)
 {
     const double w = berechneGeschwindigkeit(massenstrom, durchmesser, temperatur);
     const double re = berechneReynoldszahl(massenstrom, durchmesser, temperatur);

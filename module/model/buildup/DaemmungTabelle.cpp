@@ -41,7 +41,9 @@ bool istGruppe(int daemmFall)
 /// "G01" of "BILD_G01;text".
 CString bildKuerzel(const CString& bild)
 {
-    return bild.mid(5, 3);
+    constexpr int kVorsatz = 5;
+    constexpr int kLaenge = 3;
+    return bild.mid(kVorsatz, kLaenge);
 }
 
 CString bildText(const CString& bild)

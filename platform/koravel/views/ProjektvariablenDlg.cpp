@@ -154,13 +154,15 @@ bool bearbeiteVariablen(QChar kennung, const CString& titel, const Spalte& spalt
 
 bool bearbeiteRaumvorlagen()
 {
+    constexpr double kMaxMass = 1000;
     std::vector<CRaumVorlage>& vorlagen = getAktProjekt()->raumVorlagen;
     std::vector<Zeile> zeilen;
+    zeilen.reserve(kZeilen);
     for (const CRaumVorlage& vorlage : vorlagen)
         zeilen.push_back({CString::number(zeilen.size() + 1), vorlage.name, {vorlage.breite, vorlage.laenge}});
     while (std::ssize(zeilen) < kZeilen)
         zeilen.push_back({CString::number(zeilen.size() + 1), {}, {0, 0}});
-    if (!bearbeite("Raumvorlagen"_tr, {{"Breite [m]", 0, 1000}, {"Länge [m]", 0, 1000}}, zeilen))
+    if (!bearbeite("Raumvorlagen"_tr, {{"Breite [m]", 0, kMaxMass}, {"Länge [m]", 0, kMaxMass}}, zeilen))
         return false;
     vorlagen.clear();
     for (const Zeile& zeile : zeilen) {

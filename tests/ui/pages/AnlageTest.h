@@ -28,8 +28,6 @@ protected:
         return form();
     }
 
-    FormDriver form() const { return FormDriver(*page()->widget()); }
-    GridDriver grid() const { return GridDriver(form()); }
     std::string results() const { return resultText().toStdString(); }
     void calculate() { EXPECT_TRUE(trigger("calculate")); }
 
@@ -47,11 +45,6 @@ protected:
     {
         saveAndReload(first, others...);
         open(first);
-    }
-
-    void onDialog(const std::function<void(const FormDriver&)>& script)
-    {
-        user.dialogs.push_back(dialogScript(script));
     }
 
     CVerteilerElement* manifold = addManifold();

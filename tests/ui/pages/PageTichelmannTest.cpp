@@ -42,7 +42,6 @@ protected:
     }
 
     CKreisEingang& circuit(int row) const { return *tichelmann->getAnbindungen().at(row); }
-    double number(int column, int row) const { return parseNumber(grid().text(column, row)).value_or(-1); }
 
     CTichelmann* tichelmann = manifold->createChild<CTichelmann>();
     std::vector<Raum*> rooms;

@@ -21,7 +21,6 @@ class PageVerteilerTest : public AnlageTest
 {
 protected:
     HeatedRoom addCircuit(const CString& name) { return addHeatedRoom(name, 4, 3, 480, manifold); }
-    double number(int column, int row) const { return parseNumber(grid().text(column, row)).value_or(-1); }
 
     /// The manifold's children with their numbers, as in "A1 B2"; a radiator is "H".
     CString order() const

@@ -25,10 +25,6 @@ protected:
         projekt()->setModified(false);
     }
 
-    FormDriver form() const { return FormDriver(*page()->widget()); }
-    GridDriver grid() const { return GridDriver(form()); }
-    double number(int col, int row) const { return toDouble(grid().text(col, row)); }
-
     /// Opens the context menu of a row, or below the rows, and picks the keys one after the other.
     void add(int row, std::deque<CString> keys)
     {
@@ -58,15 +54,6 @@ protected:
         grid().mark(first, last, RaumSpalte::Rohrlaenge);
         form().press(Qt::Key_F6);
         settle();
-    }
-
-    void onDialog(const std::function<void(const FormDriver&)>& script)
-    {
-        user.dialogs.push_back([script](QDialog& dialog) {
-            const FormDriver driver(dialog);
-            driver.activate();
-            script(driver);
-        });
     }
 
     /// Expects that the step neither changes what would be saved nor marks the project.

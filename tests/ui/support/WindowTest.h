@@ -43,6 +43,8 @@ protected:
     /// Work that page, and its grid.
     FormDriver form() const;
     GridDriver grid() const { return GridDriver(form()); }
+    /// What a cell of that grid shows; -1 for a text that is no number.
+    double number(int col, int row) const { return parseNumber(grid().text(col, row)).value_or(-1); }
     /// A control of that page by its id.
     template <typename Widget = QWidget>
     Widget* control(int id) const
@@ -51,6 +53,12 @@ protected:
     }
     void enter(int id, const CString& text) { form().enter(id, text); }
     void click(int id) { form().click(id); }
+
+    /// Has `script` work the next dialog that opens.
+    void onDialog(const std::function<void(const FormDriver&)>& script)
+    {
+        user.dialogs.push_back(dialogScript(script));
+    }
 
     /// A control of the host's value form by its name, in the window or in a dialog.
     template <typename Widget = QLineEdit>
