@@ -239,8 +239,14 @@ void moveElement(CProElement& element)
         return;
     }
     CProElement* target = findElementById(toInt(user().choose(choice).value(0)));
-    if (target && verschiebeElement(&element, target))
-        gotoElement({0, element.getId()});
+    CProElement* former = element.getParent();
+    if (!target || !verschiebeElement(&element, target))
+        return;
+    for (CProElement* parent : {former, target}) {
+        if (!parent->isRemoved())
+            markChanged(*parent);
+    }
+    gotoElement({0, element.getId()});
 }
 
 bool canDuplicate(const CProElement& element)
@@ -251,7 +257,10 @@ bool canDuplicate(const CProElement& element)
 
 CProElement* duplicateElement(CProElement& element)
 {
-    return kopiereElement(&element, element.getParent());
+    CProElement* copy = kopiereElement(&element, element.getParent());
+    if (copy)
+        markChanged(*copy->getParent());
+    return copy;
 }
 
 bool isDesignActive(const CProElement& element, int modul)

@@ -158,14 +158,15 @@ void CElexFKHProjekt::afterLoad()
 
 bool CElexFKHProjekt::calculate(int phase)
 {
+    // The connections give up their rolls in this phase too; a plan that stayed would order their pipe twice.
+    if (phase == Phase::Zuruecksetzen)
+        rollen.clear();
     if (phase != Phase::Pruefen || !(theApp.isFallAktiv(false) || theApp.isFallAktiv(true)))
         return true;
 
     pruefePlausibilitaet();
     if (rollenPlanung)
         planeRohrRollen(rollen, rollenModus, rollenReihenfolgeBeachten, rollenStueckelungZulassen);
-    else
-        rollen.clear();
     schreibeZusammenfassung();
     return true;
 }

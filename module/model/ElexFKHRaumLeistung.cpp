@@ -131,9 +131,9 @@ int CElexFKHRaum::getAnzahlKreiszonen() const
 void CElexFKHRaum::onHostChange()
 {
     // No calculation run shares the output out, so it would go on with the former load and area.
+    // A case that is off is included: the zones of such a room are ordered too.
     for (const bool kuehlung : {!isKuehlfallAktuell(), isKuehlfallAktuell()})
-        if (isFallAktiv(kuehlung))
-            verteileLeistung(kuehlung, Verteilung::NurMarkieren);
+        verteileLeistung(kuehlung, Verteilung::NurMarkieren);
 }
 
 int CElexFKHRaum::verteileLeistung(bool kuehlung, int modus)

@@ -84,6 +84,7 @@ public:
     int getArt() const;
     std::vector<CKreisZone*> getZonen() const;
 
+    /// Fixed spacings and the insulation option become the nearest that the new build-up has.
     /// A covering that is still "auto" becomes the one entered last for floors, or for ceilings.
     void setBauteilElementId(int id);
 
@@ -156,7 +157,7 @@ public:
 
     // Material
 
-    /// The laying plates, computed when there are none.
+    /// The laying plates. They follow the surface and its zones, unless they were entered or counted in the drawing.
     CMatArtikelListe& getArtikelSet();
     void resetArtikelSet() { artikelListe.removeAll(); }
     /// What the plates of a system that is laid room by room have to cover.

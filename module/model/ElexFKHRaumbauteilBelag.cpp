@@ -1,10 +1,13 @@
 #include "model/ElexFKHRaumbauteil.h"
 
+#include "circuits/zones/KreisZone.h"
 #include "frame/Numeric.h"
 #include "koravel/HtProjekt.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "koravel/elements/VarTabelle.h"
 #include "model/buildup/BauteilElementFHK.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +50,13 @@ CString CElexFKHRaumbauteil::getBelagVorgabe(int art)
 
 void CElexFKHRaumbauteil::setBauteilElementId(int id)
 {
+    // A zone keeps its spacing as a place in the build-up's list, where another system has another spacing.
+    if (const auto* neues = findElementById<CBauteilElementFHK>(id); neues && id != bauteilElementId) {
+        for (CKreisZone* zone : getZonen())
+            if (const int abstand = zone->getSystemDaten().verlegeabstand; zone->abstandFest && abstand > 0)
+                zone->systemIndex = neues->findRasterZuAbstand(abstand);
+        daemmOption = std::min(daemmOption, neues->daemmung.getLetzteOption(daemmFall));
+    }
     bauteilElementId = id;
     const int art = getArt();
     if (istAuto(belagWiderstand) && RaumbauteilArt::istWaagerecht(art))

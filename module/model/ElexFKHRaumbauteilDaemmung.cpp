@@ -106,7 +106,7 @@ bool CElexFKHRaumbauteil::setDaemmung(int typ, int option)
 {
     CBauteilElementFHK* bauteil = getBauteilElement();
     if (!bauteil || std::ranges::count(DaemmFall::Alle, typ) == 0 || option < 0 ||
-        option > bauteil->daemmung.getAnzahl(typ))
+        option > bauteil->daemmung.getLetzteOption(typ))
         return false;
 
     if (typ != getStandardDaemmFall()) {

@@ -51,8 +51,9 @@ AnteilFlaeche CElexFKHRaumbauteil::getAnteilFlaeche() const
 CMatArtikelListe& CElexFKHRaumbauteil::getArtikelSet()
 {
     const CBauteilElementFHK* bauteil = getBauteilElement();
-    if (artikelListe.empty() && owner && bauteil && bauteil->getVerlegeArt() == VerlegeArt::PlattenJeRaum)
-        loadFlaechenanteile(bauteil, artikelListe, false, 0, getAnteilFlaeche());
+    const bool vorgegeben = !artikelListe.empty() && (artikelListe.m_vonHand || sindPlattenAusCad(artikelListe));
+    if (!vorgegeben && owner && bauteil && bauteil->getVerlegeArt() == VerlegeArt::PlattenJeRaum)
+        loadFlaechenanteile(bauteil, artikelListe, true, 0, getAnteilFlaeche());
     return artikelListe;
 }
 

@@ -108,16 +108,15 @@ bool CElexVerteiler::queryWert(int wertId, double& wert) const
 
 bool CElexVerteiler::calculate(int phase)
 {
-    if (!theApp.isFallAktiv(false) && !theApp.isFallAktiv(true))
-        return true;
-
+    // Also with both cases off: the sums must fall to 0 with the circuits, and the cabinet is still ordered.
     switch (phase) {
     case Phase::Zuruecksetzen:
         heizFall.leistungGesamt = 0;
         kuehlFall.leistungGesamt = 0;
         break;
     case Phase::Auslegen:
-        theApp.heizEntry.status |= CHtModuleEntry::kBerechnet;
+        if (theApp.isFallAktiv(false) || theApp.isFallAktiv(true))
+            theApp.heizEntry.status |= CHtModuleEntry::kBerechnet;
         break;
     case Phase::Summieren:
         summiere();

@@ -109,8 +109,12 @@ CProElement* kopiereElement(CProElement* element, CProElement* ziel)
 
 void setAuslegungAktiv(CProElement* element, int modul, bool an)
 {
-    for (const CProElement* affected : element->branch())
-        for (const auto& elex : affected->getElexListe())
+    for (const CProElement* affected : element->branch()) {
+        for (const auto& elex : affected->getElexListe()) {
             elex->setActive(modul, an);
+            if (an)
+                elex->onHostChange();
+        }
+    }
     baumGeaendert();
 }

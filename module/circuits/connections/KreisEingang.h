@@ -80,7 +80,7 @@ public:
     /// the inlet temperatures that the last design left.
     ZonenListe bereiteZonenVor(bool kuehlfall);
 
-    /// The assigned control; without one, the first of the heat generator is assigned.
+    /// The assigned control; without one, or when it has been deleted, the first of the heat generator is assigned.
     int getEinzelraumRegelungId();
     CProElement* getEinzelraumRegelung();
     CElexRegelung* getEinzelraumRegelungDaten();

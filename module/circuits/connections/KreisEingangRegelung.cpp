@@ -45,10 +45,10 @@ void verwirfFremdenThermostat(CElexFKHRaum* raum, CElexRegelung* regelung)
 
 int CKreisEingang::getEinzelraumRegelungId()
 {
-    if (einzelraumRegelungId == 0) {
+    if (!findElementById(einzelraumRegelungId)) {
         const CProElement* kessel = getParentOfType(ElementTyp::Kessel);
-        if (const CProElement* regelung = kessel ? kessel->findNextElement(ElementTyp::Regelung) : nullptr)
-            einzelraumRegelungId = regelung->getId();
+        const CProElement* regelung = kessel ? kessel->findNextElement(ElementTyp::Regelung) : nullptr;
+        einzelraumRegelungId = regelung ? regelung->getId() : 0;
     }
     return einzelraumRegelungId;
 }

@@ -278,7 +278,9 @@ void CTichelmann::berechneArmaturVerlust(bool kuehlfall)
 
 bool CTichelmann::check(int phase)
 {
-    if (phase == Phase::Summieren) {
+    if (phase == Phase::Zuruecksetzen) {
+        pruefeKreis(phase);
+    } else if (phase == Phase::Summieren) {
         // The case that chooses the pipes comes first, or the other would be computed with those of the last run.
         const bool massgebend = getMassgebendenFall(*this);
         for (const bool kuehlfall : {massgebend, !massgebend}) {

@@ -2,6 +2,7 @@
 
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/rolls/RollenVerteilung.h"
+#include "circuits/zones/KreisZone.h"
 #include "frame/ElementTyp.h"
 #include "koravel/HtProjekt.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -70,6 +71,17 @@ const CProElement* getPlanungsEinheit(const CKreisEingang& anschluss, int modus)
     return modus >= RollenModus::Geschoss ? geschoss : getAktProjekt();
 }
 
+/// A ring of a wider pipe cannot be cut from the circuit's rolls, so the pipes of such a circuit are listed by the
+/// metre.
+bool hatRingAusAnderemRohr(const CKreisEingang& anschluss)
+{
+    return std::ranges::any_of(anschluss.getZonen(), [](const CKreisZone* zone) {
+        const CBauteilElementFHK* bauteil =
+            zone->kreisTyp == KreisTyp::RingZuleitung ? zone->getBauteilElement() : nullptr;
+        return bauteil && bauteil->zuleitungsRohr && bauteil->zuleitungsRohr != bauteil->rohr.record;
+    });
+}
+
 std::vector<CRolle> planeSystemGruppe(const SystemGruppe& gruppe, int modus, bool reihenfolgeBeachten,
                                       bool stueckelungZulassen)
 {
@@ -87,7 +99,7 @@ std::vector<CRolle> planeSystemGruppe(const SystemGruppe& gruppe, int modus, boo
     for (CKreisEingang* anschluss : gruppe.anschluesse) {
         anschluss->rollenIndex = -1;
         const CProElement* einheit = getPlanungsEinheit(*anschluss, modus);
-        if (!einheit)
+        if (!einheit || hatRingAusAnderemRohr(*anschluss))
             continue;
         if (std::exchange(letzteEinheit, einheit) != einheit)
             planeStapel();

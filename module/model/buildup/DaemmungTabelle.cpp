@@ -193,6 +193,11 @@ int CDaemmungTabelle::getAnzahl(int daemmFall) const
     return summe;
 }
 
+int CDaemmungTabelle::getLetzteOption(int daemmFall) const
+{
+    return std::max(getAnzahl(daemmFall) - 1, 0);
+}
+
 const CDaemmungOption* CDaemmungTabelle::getOption(int daemmFall, int index) const
 {
     if (!istGruppe(daemmFall) || index < 0)

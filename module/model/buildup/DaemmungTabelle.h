@@ -50,6 +50,8 @@ public:
     bool hatOptionen() const { return m_hatOptionen; }
     /// For `DaemmFall::Keiner`, the number of options of all five cases.
     int getAnzahl(int daemmFall) const;
+    /// The highest index that may be chosen; 0 for a case without options, which takes the fallback.
+    int getLetzteOption(int daemmFall) const;
 
     /// Null when there is none.
     const CDaemmungOption* getOption(int daemmFall, int index) const;

@@ -86,6 +86,9 @@ bool CDlgFlaechenanteile::runDialog(CMatTable* tabelle, MatRecord rasterSatz, CM
     if (dialog.DoModal() != IDOK)
         return false;
     liste = dialog.m_artikel;
+    liste.m_vonHand = false;
+    for (int row = 0; const auto zeile = dialog.zeileAn(row); ++row)
+        liste.m_vonHand |= zeile->weichtAb();
     return true;
 }
 

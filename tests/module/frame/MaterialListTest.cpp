@@ -77,6 +77,38 @@ TEST_F(MaterialListTest, PlannedRollsTakeThePlaceOfLoosePipe)
     EXPECT_EQ(120 * listed["PEX17x2-R120"] + 240 * listed["PEX17x2-R240"] + 600 * listed["PEX17x2-R600"], 240);
 }
 
+TEST_F(MaterialListTest, ARingIsOrderedInItsOwnPipeAlthoughRollsArePlanned)
+{
+    addZone(floor, wideZone->getKreisEingang(), {.kind = KreisTyp::RingZuleitung, .area = 1, .spacing = 100});
+
+    std::map<CString, double> listed = quantities();
+
+    EXPECT_EQ(listed["PEX20x2"], 10 + 10);
+    EXPECT_EQ(listed["PEX17x2"], 10 * 5);
+    EXPECT_EQ(listed["PEX17x2-R120"], 1);
+}
+
+TEST_F(MaterialListTest, WithBothCasesOffNothingOfTheLastRunIsLeft)
+{
+    quantities();
+    projekt()->setModulAktiv(Modul::Heizen, false);
+
+    std::map<CString, double> listed = quantities();
+
+    EXPECT_EQ(listed["PEX17x2"], 160);
+    EXPECT_EQ(listed["PEX17x2-R120"] + listed["PEX17x2-R240"], 0);
+    EXPECT_EQ(manifoldData(manifold).heizFall.massenstrom, 0);
+}
+
+TEST_F(MaterialListTest, CircuitsOfADeletedControlGoToTheNext)
+{
+    quantities();
+    regelung()->getParent()->createChild(ElementTyp::Regelung);
+    destroyElement(regelung());
+
+    EXPECT_EQ(quantities()["ANTRIEB230"], 2);
+}
+
 TEST_F(MaterialListTest, AnUncoveredRestCountsOnlyAboveHalfASquareMetre)
 {
     for (const auto& [zoneArea, plates] : {std::pair{10.6, 19.6}, {10.5, 19.5}, {10.4, 20.0}}) {

@@ -129,7 +129,7 @@ TEST_F(RaumbauteilTest, InsulationFollowsTheNeighbourUnlessItIsChosen)
     EXPECT_EQ(data().getDaemmungText(false), "u2");
     EXPECT_EQ(data().getTemperaturGegenseite(kHeating), 6);
 
-    for (const char* refused : {"x1", "u4", "7"})
+    for (const char* refused : {"x1", "u3", "7"})
         EXPECT_FALSE(data().setDaemmungText(refused, false)) << refused;
     int kind = 0;
     int option = 0;
@@ -205,6 +205,26 @@ TEST_F(RaumbauteilTest, PlatesLaidRoomByRoomCountCircuitsAndNotZones)
     data().setBauteilElementId(sampleSystem("TROCKEN", "TROCKENPARKETT", "MV16x2")->getId());
     ASSERT_EQ(data().getBauteilElement()->getVerlegeArt(), VerlegeArt::PlattenJeRaum);
     EXPECT_GT(data().getArtikelSet().getGesamtmenge(), 0);
+}
+
+TEST_F(RaumbauteilTest, PlatesOfARoomFollowItsAreaUnlessTheyWereEntered)
+{
+    data().setBauteilElementId(sampleSystem("TROCKEN", "TROCKENPARKETT", "MV16x2")->getId());
+    EXPECT_EQ(data().getArtikelSet()[0].menge, 20);
+    room->setMasse(6, 4, 24);
+    EXPECT_EQ(data().getArtikelSet()[0].menge, 24);
+
+    data().artikelListe[0].menge = 30;
+    data().artikelListe.m_vonHand = true;
+    saveAndReload(floor);
+    EXPECT_EQ(data().getArtikelSet()[0].menge, 30);
+}
+
+TEST_F(RaumbauteilTest, AnotherSystemKeepsAFixedSpacingAsFarAsItCan)
+{
+    const CKreisZone* zone = addZone(floor, addManifold(), {.spacing = 100});
+    data().setBauteilElementId(sampleSystem("TROCKEN", "TROCKEN30", "MV16x2")->getId());
+    EXPECT_EQ(zone->getSystemDaten().verlegeabstand, 125);
 }
 
 TEST_F(RaumbauteilTest, IsReadBackAsItWasSaved)

@@ -50,6 +50,7 @@ TEST_F(FlaechenanteileTest, AnotherPlateTypeBringsItsArticlesAndSumsTheirArea)
         form.click(IDOK);
     });
     EXPECT_EQ(matGetLinkKey(list.m_quellSatz), "FERTIGPLATTEN");
+    EXPECT_TRUE(list.m_vonHand);
 
     loadFlaechenanteile(system, list, false, kSpacing, kArea);
     ASSERT_EQ(list.size(), 2);
@@ -77,6 +78,7 @@ TEST_F(FlaechenanteileTest, QuantitiesThatDepartFromTheCatalogueAreMarked)
 TEST_F(FlaechenanteileTest, TheFormerPlateTypeBringsBackTheFormerQuantities)
 {
     list[1].menge = 80;
+    list.m_vonHand = true;
     const CMatArtikelListe before = list;
     edit([](const FormDriver& form, const GridDriver&) {
         form.choose(Control::Plattentyp, "aufgeklebten");

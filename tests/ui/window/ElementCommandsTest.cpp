@@ -1,8 +1,10 @@
 #include "ui/support/WindowTest.h"
 
 #include "circuits/zones/KreisZone.h"
+#include "elements/ElementCommands.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
+#include "module/support/DesignTest.h"
 #include "window/ProjectTree.h"
 
 #include <QMenu>
@@ -159,6 +161,25 @@ TEST_F(ElementCommandsTest, ADuplicatedRoomGetsCircuitsOfItsOwn)
     EXPECT_EQ(copy.nummer, 7);
     ASSERT_THAT(copy.descendants<CKreisZone>(), SizeIs(1));
     EXPECT_EQ(count(ElementTyp::KreisEingang), circuits + 1);
+}
+
+TEST_F(ElementCommandsTest, ARoomsLoadIsSharedOutAgainWhenSurfacesComeAndGoOrACaseIsSwitchedOn)
+{
+    const HeatedRoom living = addHeatedRoom("Wohnen", 4, 3, 480);
+    const HeatedRoom kitchen = addHeatedRoom("Küche", 4, 3, 600, living.manifold);
+
+    CProElement* copy = duplicateElement(*living.floor);
+    EXPECT_EQ(living.zone->heizFall.sollLeistung, 240);
+
+    user.choices = {{CString::number(kitchen.room->getId())}};
+    moveElement(*copy);
+    EXPECT_EQ(living.zone->heizFall.sollLeistung, 480);
+    EXPECT_EQ(kitchen.zone->heizFall.sollLeistung, 300);
+
+    living.room->setLastManuell(200, kCooling);
+    user.buttons = {"Aktivieren"};
+    askActivation(*geschoss(), Modul::Kuehlen);
+    EXPECT_EQ(living.zone->kuehlFall.sollLeistung, 200);
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "pendrix/User.h"
 #include "ui/Eingaben.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -33,17 +32,12 @@ void meldeAnderesSystem(std::size_t anzahl)
             FormatText("%i Räume wurden nicht angepasst, da dort ein anderes Verlegesystem benutzt wird."_tr, anzahl));
 }
 
-/// False when the system cannot insulate the component. A fixed spacing becomes the nearest one of the new system.
+/// False when the system cannot insulate the component.
 bool stelleSystemUm(CElexFKHRaumbauteil& raumbauteil, const CBauteilElementFHK& system, bool kuehlfall)
 {
-    const int optionen = system.daemmung.getAnzahl(raumbauteil.daemmFall);
-    if (optionen <= 0)
+    if (system.daemmung.getAnzahl(raumbauteil.daemmFall) <= 0)
         return false;
-    for (CKreisZone* zone : raumbauteil.getZonen())
-        if (zone->abstandFest)
-            zone->systemIndex = system.findRasterZuAbstand(zone->getSystemDaten().verlegeabstand);
     raumbauteil.setBauteilElementId(system.getId());
-    raumbauteil.daemmOption = std::min(raumbauteil.daemmOption, optionen - 1);
     raumbauteil.resetArtikelSet();
     for (CKreisZone* zone : raumbauteil.getZonen())
         zone->berechneRohrlaenge();
