@@ -103,6 +103,10 @@ private:
             if (const CElexFKHRaumbauteil* flaeche = CElexFKHRaumbauteil::von(element); flaeche && flaeche->aktiv)
                 pruefeVerlegeflaeche(*flaeche, flaecheGut);
         }
+        for (const CKreisZone* zone : raum.descendants<CKreisZone>(ElementTyp::KreisZone)) {
+            if (zone->istHeizzone() && !zone->getReferenz())
+                melde(*zone, "Die Kreiszone ist an keinen Verteiler angebunden"_tr);
+        }
     }
 
     /// An absurd room hands its area down, which needs no message of its own at each level.

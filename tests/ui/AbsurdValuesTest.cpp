@@ -72,6 +72,14 @@ TEST_F(AbsurdValues, EachGetsACheckEntryThatNamesIt)
     }
 }
 
+TEST_F(AbsurdValues, AZoneThatLostItsManifoldGetsACheckEntry)
+{
+    design({"temperature", 20});
+    destroyElement(projekt()->findNextElement(ElementTyp::Verteiler));
+    berechneProjekt();
+    EXPECT_THAT(checkMessages(), testing::Contains("Die Kreiszone ist an keinen Verteiler angebunden"));
+}
+
 TEST_F(AbsurdValues, ResultsThatOverflowAppearOnNoPage)
 {
     const QRegularExpression notFinite("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);

@@ -156,7 +156,8 @@ void richteBodenEin(RaumBauteil& boden, const Raum& raum, const WebRaum& vorgabe
 
     CElexFKHRaumbauteil& daten = *CElexFKHRaumbauteil::von(&boden);
     daten.setBauteilElementId(bauteil.getId());
-    daten.setDaemmung(vorgabe.daemmTyp, vorgabe.daemmOption);
+    if (!daten.setDaemmung(vorgabe.daemmTyp, vorgabe.daemmOption))
+        daten.setDaemmung(vorgabe.daemmTyp, 0);
     daten.setTemperaturGegenseite(Format("%.1f", vorgabe.temperaturGegenseite), kHeizfall);
     daten.setBelagWiderstandText(Format("%.2f", vorgabe.belagWiderstand));
 }

@@ -128,7 +128,7 @@ TEST_F(WebImportTest, UnknownInsulationCasesBorderOnOutsideAir)
 {
     QJsonArray rooms;
     for (const int fall : {0, 1, 2, 3, 4, 7, -1})
-        rooms.append(webRoom({{"insulation_case", fall}, {"insulation_option", -3}}));
+        rooms.append(webRoom({{"insulation_case", fall}, {"insulation_option", fall % 2 ? 99 : -3}}));
     importRooms(rooms);
 
     std::vector<int> faelle;
