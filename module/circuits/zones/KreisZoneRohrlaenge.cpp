@@ -34,7 +34,9 @@ void passeRasterAnLaengeAn(CKreisZone& zone)
 
     zone.abstandFest = true;
     double verhaeltnis = laengenVerhaeltnis(zone);
-    if (verhaeltnis < kKleinstesVerhaeltnis || verhaeltnis > kGroesstesVerhaeltnis) {
+    // Without area the length asks for no spacing in particular, and the zone keeps its own.
+    const bool passtNicht = verhaeltnis < kKleinstesVerhaeltnis || verhaeltnis > kGroesstesVerhaeltnis;
+    if (passtNicht && bedeckteFlaeche(zone) > 0) {
         const CBauteilElementFHK* bauteil = zone.getBauteilElement();
         zone.systemIndex = bauteil ? bauteil->findRasterZuAbstand(zone.flaeche / zone.rohrlaenge * kMmProM) : -1;
         verhaeltnis = laengenVerhaeltnis(zone);

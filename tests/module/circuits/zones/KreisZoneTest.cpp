@@ -105,6 +105,7 @@ TEST_F(Zone, AFixedLengthScalesTheOutputOrChoosesAnotherRaster)
     zone->flaeche = 0;
     fixLength(90);
     EXPECT_EQ(zone->rasterVerhaeltnis, 1);
+    EXPECT_EQ(spacing(), 100) << "no area asks for no spacing";
 }
 
 TEST_F(Zone, TakesTheWidestSpacingThatGivesTheOutput)
