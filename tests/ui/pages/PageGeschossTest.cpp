@@ -456,3 +456,19 @@ TEST_F(PageGeschossTest, OptimisingTheSpreadShowsItsResultAtOnce)
     command(Befehl::Optimieren);
     EXPECT_EQ(grid().text(RestLeistung, 0), "0");
 }
+
+TEST_F(PageGeschossTest, EdgeZoneIsNoLargerThanTheFloorLeavesFree)
+{
+    const HeatedRoom living = addHeatedRoom();
+    addZone(living.floor, nullptr, {.kind = KreisTyp::Blindflaeche, .area = 2});
+    const GridDriver rooms = openPage();
+    rooms.enter(Randzone, 0, "20");
+
+    // 4 m × 3 m, less the blind area of 2 m².
+    double edge = 0;
+    for (const CKreisZone* zone : zones(living.floor))
+        if (zone->kreisTyp == KreisTyp::Randzone)
+            edge += zone->flaeche;
+    EXPECT_NEAR(edge, 10, 1e-9);
+    EXPECT_EQ(rooms.text(Randzone, 0), "10.00");
+}

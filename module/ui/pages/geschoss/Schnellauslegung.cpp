@@ -44,6 +44,13 @@ bool hatFlaecheUndLast(const RaumHlpStruct& zeile, bool kuehlfall)
            !isNearlyZero(zeile.pRaumDaten->getSollLeistungFlaechenheizung(kuehlfall));
 }
 
+/// The edge zone, as much of it as the floor has room for once blind areas and feed lines are taken off. More would
+/// order pipe and plates for a surface that is not there.
+double randzoneAufBoden(const RaumHlpStruct& zeile)
+{
+    return std::min(zeile.dRandzonenFlaeche, std::max(0.0, zeile.pFussbodenDaten->getFlaecheOhneFesteZonen()));
+}
+
 } // namespace
 
 bool pruefeSysteme(bool fragen, bool kuehlfall)
@@ -86,7 +93,7 @@ bool schnellAuslegen(RaumHlpStruct& zeile, bool kuehlfall)
     if (zeile.pFussbodenDaten->aktiv) {
         // In a case that is off no spacing gives any output, and the floor would get the narrowest.
         zeile.pRaumDaten->setActive(modulCode(kuehlfall), true);
-        belegeBoden(*zeile.pFussboden, zeile.dRandzonenFlaeche, kuehlfall, verteiler);
+        belegeBoden(*zeile.pFussboden, randzoneAufBoden(zeile), kuehlfall, verteiler);
         setzeAnbindelaenge(*zeile.pFussboden, zeile.dAnbindelaenge);
     }
     // No calculation run shares the output out, so the new zones would be asked for nothing in the other case.
