@@ -112,6 +112,20 @@ TEST_F(PageOptimierungTest, CoverageIsColouredBeyondItsThresholds)
     EXPECT_EQ(rows.text(Flux, 0), "0");
 }
 
+TEST_F(PageOptimierungTest, AZoneNotDesignedInTheCaseShowsNoSurfaceTemperature)
+{
+    const HeatedRoom living = addHeatedRoom();
+    const GridDriver rows = openPage();
+    living.zone->heizFall.oberflaechenTemperatur = 0;
+    host.reload();
+    EXPECT_EQ(rows.text(Surface, 0), "-");
+    EXPECT_EQ(rows.colorIndex(Surface, 0), GridColor::Normal);
+
+    living.zone->heizFall.oberflaechenTemperatur = 24.5;
+    host.reload();
+    EXPECT_EQ(rows.text(Surface, 0), "24.5");
+}
+
 TEST_F(PageOptimierungTest, LimitsOfSystemAndSurfaceColourTheirCells)
 {
     const HeatedRoom living = addHeatedRoom();

@@ -73,14 +73,17 @@ void nimmZoneAuf(COptimierungRowElem& zeile, CKreisZone& zone, bool kuehlfall)
     zeile.abstand.nimmAuf(zone.getSystemDaten().verlegeabstand / kMmProCm);
     zeile.spreizung.nimmAuf(anschluss.getSpreizung(kuehlfall));
     zeile.leistung.nimmAuf(divideOrZero(zone.getGerundeteLeistung(kuehlfall), zone.flaeche));
-    zeile.oberflaeche.nimmAuf(zone.getMittlereOberflaechentemperatur(kuehlfall));
     zeile.kreislaenge.nimmAuf(anschluss.getGesamtRohrlaenge(true));
     zeile.druckverlust =
         std::max(zeile.druckverlust, roundToDecimals(anschluss.getFallDaten(kuehlfall).druckverlustKreis, 1));
     zeile.abstandFest |= zone.abstandFest;
     zeile.spreizungFest |= anschluss.istFallGesperrt(kuehlfall);
-    zeile.oberflaecheUnzulaessig |=
-        dblGreater(zone.getGrenzUeberschreitung(kuehlfall), kGeduldeteUeberschreitung, kZeroTolerance);
+    // A zone that was not designed in this case has no surface temperature, and 0 °C would read as one.
+    if (isValueSet(zone.getMittlereOberflaechentemperatur(kuehlfall))) {
+        zeile.oberflaeche.nimmAuf(zone.getMittlereOberflaechentemperatur(kuehlfall));
+        zeile.oberflaecheUnzulaessig |=
+            dblGreater(zone.getGrenzUeberschreitung(kuehlfall), kGeduldeteUeberschreitung, kZeroTolerance);
+    }
 }
 
 int farbeNachGrenzen(double wert, double hoechstens, double aeusserstens)

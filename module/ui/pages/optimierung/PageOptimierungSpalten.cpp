@@ -86,6 +86,8 @@ Zelle zeigeDeckung(const Zeile& z)
 
 Zelle zeigeOberflaeche(const Zeile& z)
 {
+    if (z.werte.oberflaeche.min > z.werte.oberflaeche.max)
+        return Zelle("-").mitFarbe(z.werte.farbeOberflaeche());
     return wertOderBereich(z, z.werte.oberflaeche, "%.1f", "%.1f - %.1f").mitFarbe(z.werte.farbeOberflaeche());
 }
 
