@@ -83,7 +83,7 @@ TEST_F(PageGeschossTest, RowsShowTheirRooms)
     addZone(living.floor, addManifold())->getKreisEingang()->anbindelaenge = 10;
     host.reload();
     EXPECT_EQ(rooms.text(Verteiler, 0), "variiert");
-    EXPECT_EQ(rooms.text(Anbindelaenge, 0), "-1.00");
+    EXPECT_EQ(rooms.text(Anbindelaenge, 0), "variiert");
 }
 
 TEST_F(PageGeschossTest, WithoutQuickDesignNothingTouchesTheZones)

@@ -149,6 +149,9 @@ Zelle zeigeRandzone(const Zeile& z)
 
 Zelle zeigeAnbindelaenge(const Zeile& z)
 {
+    // Circuits with lengths of their own; the mark for that is no length.
+    if (z.daten.dAnbindelaenge == RaumHlpStruct::kLaengeVariiert)
+        return "variiert"_tr;
     return z.daten.dAnbindelaenge;
 }
 
