@@ -80,8 +80,12 @@ bool parse(const QByteArray& bytes, Document& document, CString& error)
     if (!result.IsError())
         return true;
     const QByteArray before = content.left(static_cast<qsizetype>(result.Offset()));
-    error = Format("Zeile %d, Spalte %d: %s"_tr, before.count('\n') + 1, before.size() - before.lastIndexOf('\n'),
-                   reasonOf(result.Code()));
+    // A file that was cut off fails where it ends, whatever it lacks there.
+    const bool cutOff = result.Code() != rapidjson::kParseErrorDocumentEmpty &&
+                        content.mid(before.size()).replace('\0', "").trimmed().isEmpty();
+    const int column = static_cast<int>(CString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size()) + 1;
+    error = Format("Zeile %d, Spalte %d: %s"_tr, before.count('\n') + 1, column,
+                   cutOff ? "die Datei bricht vorzeitig ab"_tr : reasonOf(result.Code()));
     return false;
 }
 

@@ -125,7 +125,7 @@ TEST_F(ProjectFileTest, ABadFileGetsOneMessageAndLeavesTheOpenProjectAlone)
     const QByteArray deep =
         QByteArray(R"({"name": "x", "nodes": [)").repeated(50'000) + QByteArray("]}").repeated(50'000);
     const std::pair<QByteArray, const char*> cases[] = {
-        {good.left(good.size() / 2), "beschädigt (Zeile"},
+        {good.left(good.size() / 2), ": die Datei bricht vorzeitig ab)."},
         {"", "beschädigt"},
         {"[1, 2]", "keine Solvanto-Projektdatei"},
         {changed("\"version\": 1", "\"version\": 2"), "neueren Programmversion"},

@@ -56,6 +56,13 @@ TEST(Json, NamesThePlaceOfAnErrorAndSurvivesHostileText)
     CString error;
     EXPECT_FALSE(json::parse("{\n \"a\" 1}", document, error));
     EXPECT_TRUE(error.startsWith("Zeile 2, Spalte 6")) << error.toStdString();
+    EXPECT_FALSE(json::parse("{\"Fläche\": 1 2}", document, error));
+    EXPECT_TRUE(error.startsWith("Zeile 1, Spalte 14: ein Komma")) << error.toStdString() << " counts letters";
+    const QByteArray cutOff[] = {"{\"a\": [1,", "{\"a\": \"Flä", "{\"a\": 1\n  ", QByteArray("{\"a\": 1\0\0\0", 11)};
+    for (const QByteArray& cut : cutOff) {
+        EXPECT_FALSE(json::parse(cut, document, error));
+        EXPECT_TRUE(error.endsWith("die Datei bricht vorzeitig ab")) << error.toStdString();
+    }
     EXPECT_FALSE(json::parse(QByteArray(1'000'000, '['), document, error));
     ASSERT_TRUE(json::parse("[0.1, 1e300, 7]", document, error));
     EXPECT_EQ(json::number(document[0]), 0.1);
