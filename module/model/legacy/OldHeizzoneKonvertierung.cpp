@@ -169,7 +169,8 @@ private:
         for (const CKreisZone* dahinter : andere) {
             CKreisZone& zone =
                 neueZone(KreisTyp::Aufenthaltszone, m_alt.getFlaeche() / static_cast<double>(andere.size()));
-            setzeRaster(zone, m_alt.abstandAufenthaltszone);
+            // Fixed as it was laid: the design would otherwise lay the widest spacing where no output is asked for.
+            zone.abstandFest = setzeRaster(zone, m_alt.abstandAufenthaltszone) && m_alt.abstandAufenthaltszone > 0;
             zone.heizFall.leistungFest = zone.kuehlFall.leistungFest = true;
             if (CKreisEingang* anschluss = dahinter ? dahinter->getKreisEingang() : nullptr)
                 schalteVor(zone, *anschluss);

@@ -122,6 +122,10 @@ TEST_F(KonvertierungTest, AZoneFedThroughAnotherIsPutInFrontOfEachOfItsCircuits)
     EXPECT_THAT(connections()[3]->getZonen(), ElementsAre(hall[0], living[0], living[1]));
     EXPECT_THAT(connections()[4]->getZonen(), ElementsAre(hall[1], living[2], living[3]));
     EXPECT_EQ(hall[0]->getReferenz()->getChildCount(), 2);
+
+    calculate();
+    for (const CKreisZone* zone : hall)
+        EXPECT_EQ(zone->getSystemDaten().verlegeabstand, 150) << "as it was laid, though no output is asked for";
     EXPECT_EQ(connections()[3]->anbindelaenge, 8);
     EXPECT_EQ(connections()[4]->anbindelaenge, 6);
 }
