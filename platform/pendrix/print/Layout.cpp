@@ -39,6 +39,8 @@ public:
         Layout result;
         if (!expectMembers(root, {"title", "subtitle", "landscape", "fontSize", "body"}))
             return result;
+        if (!root.HasMember("title"))
+            fail("Die Angabe \"title\" fehlt."_tr);
         result.title = textTemplate(json::member(root, "title"));
         if (root.HasMember("subtitle"))
             result.subtitle = textTemplate(root["subtitle"]);

@@ -173,6 +173,10 @@ TEST_F(PrintEngineTest, AMissingOrBrokenLayoutIsNamedWithThePlaceOfTheMistake)
         EXPECT_FALSE(typeset(body)) << message;
         EXPECT_THAT(error.toStdString(), testing::AllOf(HasSubstr("list.prx\" ist fehlerhaft"), HasSubstr(message)));
     }
+
+    writeFileAtomically(engine.layoutPath(), R"({"body": []})");
+    EXPECT_FALSE(engine.typeset(error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("Die Angabe \"title\" fehlt."));
 }
 
 TEST_F(PrintEngineTest, TheTreeAsJson)
