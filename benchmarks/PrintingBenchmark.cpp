@@ -10,19 +10,24 @@
 
 namespace {
 
-void roomListAsPdf()
+/// The number of pages.
+int roomListAsPdf()
 {
     const CHtPrintListEntry& roomList = *getRegistry().druckModule.front()->listen.front();
-    benchmark::DoNotOptimize(PrintSelection(*getAktProjekt(), "Wohnanlage").typeset(roomList)->toPdf());
+    const std::unique_ptr<printing::Document> document =
+        PrintSelection(*getAktProjekt(), "Wohnanlage").typeset(roomList);
+    benchmark::DoNotOptimize(document->toPdf());
+    return document->pageCount();
 }
 
-void allListsAsJson()
+/// The number of files.
+int allListsAsJson()
 {
-    benchmark::DoNotOptimize(makeListFiles(CommandLine::ListFormat::Json, "Wohnanlage"));
+    return static_cast<int>(makeListFiles(CommandLine::ListFormat::Json, "Wohnanlage").size());
 }
 
 /// The room list of 1,000 rooms is to take at most 3 s.
-template <void (*work)()>
+template <int (*work)()>
 void Printing(benchmark::State& state)
 {
     const ScriptedUser user;
@@ -30,8 +35,10 @@ void Printing(benchmark::State& state)
     startModule();
     openProjectFile(writeWebDesign(generatedWebDesign(static_cast<int>(state.range(0))), folder.path()));
     berechneProjekt();
+    int made = 0;
     for ([[maybe_unused]] auto iteration : state)
-        work();
+        made = work();
+    state.counters["made"] = made;
     closeProjekt();
 }
 
