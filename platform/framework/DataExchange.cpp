@@ -61,7 +61,9 @@ QList<QAbstractButton*> radioGroup(const QWidget* firstButton)
     return buttons;
 }
 
-CString rangeMessage(const UnitSetting& setting, double min, double max)
+} // namespace
+
+CString tavUnits::rangeMessage(const UnitSetting& setting, double min, double max)
 {
     const auto bound = [&](double value) {
         return tavUnits::base2TargetString(value, setting) + ' ' + tavUnits::getUnitLabel(setting.unit);
@@ -72,8 +74,6 @@ CString rangeMessage(const UnitSetting& setting, double min, double max)
         return Format("Bitte geben Sie einen Wert von höchstens %s ein."_tr, bound(max));
     return Format("Bitte geben Sie einen Wert zwischen %s und %s ein."_tr, bound(min), bound(max));
 }
-
-} // namespace
 
 void CDataExchange::Fail(int control, const CString& message) const
 {

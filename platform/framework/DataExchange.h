@@ -56,4 +56,7 @@ namespace tavUnits {
 bool ddx(CDataExchange& dx, int control, double& value, const UnitSetting& setting, double min = -kUndefined,
          double max = kUndefined);
 
+/// What ddx tells the user about a value outside min ... max.
+CString rangeMessage(const UnitSetting& setting, double min, double max);
+
 } // namespace tavUnits

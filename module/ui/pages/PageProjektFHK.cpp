@@ -37,6 +37,20 @@ CProElement* gebaeude()
     return getAktProjekt()->getGebaeude();
 }
 
+/// °C; there is no bound in the cooling case.
+struct Vorlaufbereich
+{
+    double min;
+    double max;
+};
+
+Vorlaufbereich vorlaufbereich(bool kuehlfall)
+{
+    if (kuehlfall)
+        return {-tavUnits::kUndefined, tavUnits::kUndefined};
+    return {kMinVorlaufHeizen, kMaxVorlaufHeizen};
+}
+
 bool hatKreiszonen()
 {
     return gebaeude()->findNextElement(ElementTyp::KreisZone) != nullptr;
@@ -154,10 +168,12 @@ void CPageProjektFHK::ladeFall()
 
 bool CPageProjektFHK::tauscheVorlauf(CDataExchange& dx, CElexFKHProjekt& daten) const
 {
-    const double min = m_bKuehlfall ? -tavUnits::kUndefined : kMinVorlaufHeizen;
-    const double max = m_bKuehlfall ? tavUnits::kUndefined : kMaxVorlaufHeizen;
     double vorlauf = daten.getVorlaufTemperatur(m_bKuehlfall);
-    if (!tavUnits::ddx(dx, Control::Vorlauf, vorlauf, usTemperaturMedien, min, max))
+    // The flow-temperature dialog and an import may store a value outside the range. Unchanged, it must not keep the
+    // user from leaving the page.
+    const Vorlaufbereich bereich = vorlaufbereich(m_bKuehlfall);
+    if (!tavUnits::ddx(dx, Control::Vorlauf, vorlauf, usTemperaturMedien, std::min(bereich.min, vorlauf),
+                       std::max(bereich.max, vorlauf)))
         return false;
     daten.setVorlaufTemperatur(vorlauf, m_bKuehlfall);
     return true;
@@ -176,8 +192,17 @@ void CPageProjektFHK::OnKillFocusVorlauftemperatur()
     const CString text = GetDlgItemText(Control::Vorlauf);
     const double gespeichert = CElexFKHProjekt::aktuell()->getVorlaufTemperatur(m_bKuehlfall);
     const double eingabe = tavUnits::targetString2Base(text, usTemperaturMedien, 0);
-    if (eingabe != 0 && text != tavUnits::base2TargetString(gespeichert, usTemperaturMedien))
-        aendereVorlauftemperatur(eingabe);
+    if (eingabe == 0 || text == tavUnits::base2TargetString(gespeichert, usTemperaturMedien)) {
+        UpdatePage(false);
+        return;
+    }
+    // Taken over, a value that the page's own exchange refuses would keep the user on the page.
+    if (const Vorlaufbereich bereich = vorlaufbereich(m_bKuehlfall); eingabe < bereich.min || eingabe > bereich.max) {
+        showMessage(tavUnits::rangeMessage(usTemperaturMedien, bereich.min, bereich.max), MessageKind::Warning);
+        GetDlgItem(Control::Vorlauf).SetFocus();
+        return;
+    }
+    aendereVorlauftemperatur(eingabe);
     UpdatePage(false);
 }
 

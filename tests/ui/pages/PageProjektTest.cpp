@@ -220,6 +220,27 @@ TEST_F(PageProjektTest, FlowTemperatureReachesIdleManifoldsUnasked)
     EXPECT_THAT(user.messages, ElementsAre());
 }
 
+TEST_F(PageProjektTest, FlowTemperatureOutsideItsRangeIsRefusedWhereItIsTyped)
+{
+    strang()->createChild<CVerteilerElement>();
+    const FormDriver form = openPage();
+    for (const char* text : {"95", "14"}) {
+        form.enter(Control::Vorlauf, text);
+        EXPECT_EQ(form.focusId(), Control::Vorlauf) << text;
+        EXPECT_EQ(daten().getVorlaufTemperatur(false), 45) << text;
+        EXPECT_EQ(verteiler()->getVorlaufTemperaturHeizen(), 45) << text;
+        host.reload();
+    }
+    EXPECT_EQ(user.messages, QStringList(2, "Bitte geben Sie einen Wert zwischen 15.0 °C und 90.0 °C ein."));
+    EXPECT_FALSE(projekt()->isModified());
+
+    // As the flow-temperature dialog or an import may leave it.
+    daten().setVorlaufTemperatur(95, false);
+    host.reload();
+    EXPECT_TRUE(host.leavePage());
+    EXPECT_EQ(daten().getVorlaufTemperatur(false), 95);
+}
+
 TEST_F(PageProjektTest, ManifoldsWithZonesFollowOnlyWhenTheUserAgrees)
 {
     const FormDriver form = openWithDesign();
