@@ -82,6 +82,18 @@ bool hatRingAusAnderemRohr(const CKreisEingang& anschluss)
     });
 }
 
+/// The pipe that the circuit orders by the metre, m. A module brings its own, so only the pipe to it comes from a roll.
+double getBestellteRohrlaenge(const CKreisEingang& anschluss)
+{
+    double laenge = anschluss.getGesamtRohrlaenge(true);
+    for (const CKreisZone* zone : anschluss.getZonen()) {
+        const CBauteilElementFHK* bauteil = zone->getBauteilElement();
+        if (bauteil && bauteil->verlegeArt == VerlegeArt::Module && !zone->istZuleitung())
+            laenge -= zone->rohrlaenge;
+    }
+    return laenge;
+}
+
 std::vector<CRolle> planeSystemGruppe(const SystemGruppe& gruppe, int modus, bool reihenfolgeBeachten,
                                       bool stueckelungZulassen)
 {
@@ -160,7 +172,7 @@ void planeRollenFuerKreise(std::vector<CRolle>& ergebnis, const std::vector<CRol
     const double laengsteRolle = typen.front().laenge;
     std::vector<RollenAbschnitt> abschnitte;
     for (CKreisEingang* anschluss : anschluesse) {
-        double laenge = anschluss->getGesamtRohrlaenge(true);
+        double laenge = getBestellteRohrlaenge(*anschluss);
         if (!(laenge > 0 && laenge <= kMaxRollenJeKreis * laengsteRolle))
             continue;
         for (; laenge > laengsteRolle; laenge -= laengsteRolle)

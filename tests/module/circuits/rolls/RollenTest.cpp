@@ -108,6 +108,16 @@ TEST_F(RollenPlanungTest, LongCircuitEndsOnItsLastRollAndAbsurdOnesGetNone)
     EXPECT_EQ(circuits[2]->rollenIndex, -1);
 }
 
+TEST_F(RollenPlanungTest, ModulesTakeOnlyTheirConnectionFromARoll)
+{
+    addCircuit(70)->anbindelaenge = 12;
+    referenceSystem()->verlegeArt = VerlegeArt::Module;
+    EXPECT_EQ(plan(RollenModus::Projekt), "120: 12");
+    addCircuit(90);
+    EXPECT_EQ(plan(RollenModus::Projekt), "120: 12");
+    EXPECT_EQ(circuits[1]->rollenIndex, -1);
+}
+
 TEST_F(RollenPlanungTest, RollsThatAreSwitchedOffOrHaveNoLengthAreListedButNotPlanned)
 {
     const TestKatalog catalogue(R"("FBHSystemGruppen": {"tabellen": {"G": {"tabellen": {"RohrRollen": {"saetze": {
