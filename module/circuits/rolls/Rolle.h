@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Numeric.h"
 #include "ombrell/MatTypen.h"
 
 #include <vector>
@@ -20,12 +21,13 @@ public:
         : laenge(rollenLaenge), menge(listenMenge), artikel(rollenArtikel)
     {}
 
+    /// Rounded to a micrometre, so that parts in centimetres that fill a roll exactly leave nothing and no less.
     double getRestlaenge() const
     {
         double belegt = 0.0;
         for (const RollenAbschnitt& abschnitt : abschnitte)
             belegt += abschnitt.laenge;
-        return laenge - belegt;
+        return roundToDecimals(laenge - belegt, 6);
     }
 
     void addAbschnitt(double abschnittLaenge, int* ziel) { abschnitte.push_back({abschnittLaenge, ziel}); }

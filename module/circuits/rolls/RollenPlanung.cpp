@@ -4,6 +4,7 @@
 #include "circuits/rolls/RollenVerteilung.h"
 #include "circuits/zones/KreisZone.h"
 #include "frame/ElementTyp.h"
+#include "frame/Numeric.h"
 #include "koravel/HtProjekt.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "model/catalogue/FkhBauteilElementGruppe.h"
@@ -172,7 +173,8 @@ void planeRollenFuerKreise(std::vector<CRolle>& ergebnis, const std::vector<CRol
     const double laengsteRolle = typen.front().laenge;
     std::vector<RollenAbschnitt> abschnitte;
     for (CKreisEingang* anschluss : anschluesse) {
-        double laenge = getBestellteRohrlaenge(*anschluss);
+        // A sum of lengths in centimetres that is a roll long must not need a sliver of a second roll.
+        double laenge = roundToDecimals(getBestellteRohrlaenge(*anschluss), 2);
         if (!(laenge > 0 && laenge <= kMaxRollenJeKreis * laengsteRolle))
             continue;
         for (; laenge > laengsteRolle; laenge -= laengsteRolle)

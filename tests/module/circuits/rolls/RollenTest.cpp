@@ -44,6 +44,8 @@ TEST(RollenVerteilung, CutsPartsFromRolls)
         {{200}, {150, 150}, false, true, "200: 150 50 | 200: 100"},
         {{200}, {149.3, 100}, true, true, "200: 149.3 50 | 200: 50"},
         {{200}, {200}, false, true, "200: 200"},
+        // The first three add up to a little more than 150 m.
+        {{200}, {85.17, 56.25, 8.58, 50}, true, true, "200: 85.17 56.25 8.58 50"},
         // On rolls of 120 m the second part would need two further ones.
         {{300, 120}, {115, 150}, false, true, "300: 115 150"},
         {{0.5}, {0.25, 0.5}, false, true, "0.5: 0.25 0.25 | 0.5: 0.25"},
@@ -106,6 +108,12 @@ TEST_F(RollenPlanungTest, LongCircuitEndsOnItsLastRollAndAbsurdOnesGetNone)
     EXPECT_EQ(circuits[0]->rollenIndex, 2);
     EXPECT_EQ(circuits[1]->rollenIndex, -1);
     EXPECT_EQ(circuits[2]->rollenIndex, -1);
+}
+
+TEST_F(RollenPlanungTest, ACircuitThatZonesMakeARollLongTakesOneRoll)
+{
+    addCircuit(94.54 + 2.54 + 22.92);
+    EXPECT_EQ(plan(RollenModus::Projekt), "120: 120");
 }
 
 TEST_F(RollenPlanungTest, ModulesTakeOnlyTheirConnectionFromARoll)
