@@ -33,8 +33,9 @@ void addMaterialOf(CProElex* daten)
 
 void addRollen()
 {
+    // The zones list their pipe by the metre as soon as planning is off, even before the plan is dropped.
     const CElexFKHProjekt* projekt = CElexFKHProjekt::aktuell();
-    if (!projekt)
+    if (!projekt || !projekt->rollenPlanung)
         return;
     for (const CRolle& rolle : projekt->rollen) {
         oeffneMaterialGruppe(matGetRecordDataSetTitle(rolle.artikel), kRollen);

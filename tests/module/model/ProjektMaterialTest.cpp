@@ -67,10 +67,12 @@ TEST_F(ProjektMaterialTest, PipeIsListedByTheMetreWithoutRollPlanning)
 {
     calculate();
     projectData().rollenPlanung = false;
-    calculate();
-    Quantities list = makeMaterialList();
-    EXPECT_FALSE(list.contains("PEX17x2-R240"));
-    EXPECT_EQ(list["PEX17x2"], 130);
+    for (int run = 0; run < 2; ++run) {
+        Quantities list = makeMaterialList();
+        EXPECT_FALSE(list.contains("PEX17x2-R240"));
+        EXPECT_EQ(list["PEX17x2"], 130);
+        calculate();
+    }
 }
 
 TEST_F(ProjektMaterialTest, JointsOfTheDrawingCountOnlyWhenAskedFor)
