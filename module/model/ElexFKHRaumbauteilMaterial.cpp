@@ -52,8 +52,13 @@ CMatArtikelListe& CElexFKHRaumbauteil::getArtikelSet()
 {
     const CBauteilElementFHK* bauteil = getBauteilElement();
     const bool vorgegeben = !artikelListe.empty() && (artikelListe.m_vonHand || sindPlattenAusCad(artikelListe));
-    if (!vorgegeben && owner && bauteil && bauteil->getVerlegeArt() == VerlegeArt::PlattenJeRaum)
+    if (vorgegeben)
+        return artikelListe;
+    // Plates computed for an earlier system that was laid room by room must not be ordered with the new one.
+    if (owner && bauteil && bauteil->getVerlegeArt() == VerlegeArt::PlattenJeRaum)
         loadFlaechenanteile(bauteil, artikelListe, true, 0, getAnteilFlaeche());
+    else
+        artikelListe.removeAll();
     return artikelListe;
 }
 

@@ -1,8 +1,10 @@
 #include "koravel/ProjektDatei.h"
+#include "koravel/StListeManager.h"
 #include "koravel/elements/VarTabelle.h"
 #include "model/GemerkteAuswahl.h"
 #include "model/catalogue/Flaechenanteile.h"
 #include "module/support/DesignTest.h"
+#include "module/support/MaterialList.h"
 
 namespace {
 
@@ -218,6 +220,22 @@ TEST_F(RaumbauteilTest, PlatesOfARoomFollowItsAreaUnlessTheyWereEntered)
     data().artikelListe.m_vonHand = true;
     saveAndReload(floor);
     EXPECT_EQ(data().getArtikelSet()[0].menge, 30);
+}
+
+TEST_F(RaumbauteilTest, PlatesOfARoomGoWhenTheSystemIsLaidCircuitByCircuit)
+{
+    data().setBauteilElementId(sampleSystem("TROCKEN", "TROCKENPARKETT", "MV16x2")->getId());
+    const CMatArtikelListe plates = data().getArtikelSet();
+    ASSERT_FALSE(plates.empty());
+
+    data().setBauteilElementId(sampleSystem("TROCKEN", "TROCKEN30", "MV16x2")->getId());
+    ASSERT_EQ(data().getBauteilElement()->getVerlegeArt(), VerlegeArt::PlattenJeKreis);
+    EXPECT_TRUE(data().getArtikelSet().empty());
+    CStListeManager::clear();
+    data().addToMaterialList(floor);
+    const Quantities listed = listedMaterial();
+    for (const MatEintrag& plate : plates)
+        EXPECT_FALSE(listed.contains(matGetRecordKey(plate.record))) << matGetRecordKey(plate.record).toStdString();
 }
 
 TEST_F(RaumbauteilTest, AnotherSystemKeepsAFixedSpacingAsFarAsItCan)
