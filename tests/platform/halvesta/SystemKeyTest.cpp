@@ -60,3 +60,40 @@ TEST(SystemKey, MissingSettingsKeepTheirPresets)
     EXPECT_TRUE(setFromFhkSystemKeyForVerlegeflaeche("MUSTER:NASS:0:TACKER45:PEX17x2:500::8,5", gelesen, flaeche));
     EXPECT_EQ(flaeche, (FhkVerlegeflaeche{500, "0.10", 8.5, 26}));
 }
+
+TEST(SystemKey, EverySystemOfTheCatalogueIsBuiltAgainAsItWasResolved)
+{
+    const FhkVerlegeflaeche flaechen[] = {
+        {}, {100, "0.10", 20, 24}, {-199, "Fliese= 0.02", -12.5, 0.1 + 0.2}, {599, " 1.5 ", 1e-7, -0.0}};
+    int systeme = 0;
+    for (CMatTable* datensatz : matDataSets()) {
+        std::vector<CMatTable*> tabellen = matSubTables(matTable(datensatz, "FBHSystemGruppen"));
+        tabellen.push_back(matTable(datensatz, "FBHSysteme"));
+        for (CMatTable* tabelle : tabellen) {
+            std::vector<MatRecord> saetze = matRecords(matTable(tabelle, "Systemplatten"));
+            for (const CMatTable* set : matSubTables(matTable(tabelle, "Systemsets")))
+                saetze.push_back(matGetOwnerRecord(set));
+            for (const MatRecord system : saetze) {
+                for (const MatRecord rohr : matRecords(matTable(tabelle, "Rohrdaten"))) {
+                    for (int art = 0; art <= 2; ++art) {
+                        ++systeme;
+                        const FhkSystem gebaut{tabelle, art, system, rohr};
+                        const CString verlegung = getFhkSystemKeyForRohrverlegung(gebaut, {3, 150});
+                        FhkSystem ausVerlegung;
+                        ASSERT_TRUE(setFromFhkSystemKeyForBauteil(verlegung, ausVerlegung)) << verlegung.toStdString();
+                        EXPECT_EQ(getFhkSystemKeyForRohrverlegung(ausVerlegung, {3, 150}), verlegung);
+                        for (const FhkVerlegeflaeche& flaeche : flaechen) {
+                            const CString key = getFhkSystemKeyForVerlegeflaeche(gebaut, flaeche);
+                            FhkSystem gelesen;
+                            FhkVerlegeflaeche geleseneFlaeche;
+                            ASSERT_TRUE(setFromFhkSystemKeyForVerlegeflaeche(key, gelesen, geleseneFlaeche))
+                                << key.toStdString();
+                            EXPECT_EQ(getFhkSystemKeyForVerlegeflaeche(gelesen, geleseneFlaeche), key);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(systeme, 20);
+}
