@@ -76,6 +76,61 @@ TEST_F(RaumTest, SharesItsOutputOutByTheAreaThatIsNotBlind)
     EXPECT_EQ(shares()[0], 0);
 }
 
+TEST_F(RaumTest, ANewSurfaceTakesTheRoomsMeasuresOnlyAsTheFirstOfItsKind)
+{
+    Raum* room = addRoom("Wohnen", 5, 4);
+    CElexFKHRaum& data = roomData(room);
+    const struct
+    {
+        RaumBauteil* surface;
+        int kind;
+        double width;
+        double length;
+        double area;
+        double covering; ///< m²K/W
+    } cases[] = {
+        {data.neuesRaumbauteil(RaumbauteilArt::Fussboden), RaumbauteilArt::Fussboden, 5, 4, 20, 0.1},
+        {data.neuesRaumbauteil(RaumbauteilArt::Fussboden), RaumbauteilArt::Fussboden, 0, 0, 0, 0.1},
+        {data.neuesRaumbauteil(RaumbauteilArt::Dach), RaumbauteilArt::Dach, 5, 4, 20, 0},
+        {data.neueWand(true), RaumbauteilArt::Innenwand, 5, 2.5, 5 * 2.5, 0},
+        {data.neueWand(false), RaumbauteilArt::Aussenwand, 5, 2.5, 5 * 2.5, 0},
+    };
+    for (const auto& [surface, kind, width, length, area, covering] : cases) {
+        ASSERT_TRUE(surface);
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(surface->getParent(), room);
+        EXPECT_EQ(surface->art, kind);
+        EXPECT_EQ(surface->anzahl, 1);
+        EXPECT_EQ(surface->breite.getValue(), width);
+        EXPECT_EQ(surface->laenge.getValue(), length);
+        EXPECT_TRUE(surfaceData(surface).aktiv);
+        EXPECT_DOUBLE_EQ(surfaceData(surface).getFlaeche(), area);
+        EXPECT_EQ(surfaceData(surface).getBelagWiderstand(), covering);
+    }
+    EXPECT_FALSE(data.neuesRaumbauteil(RaumbauteilArt::Aussenwand)) << "walls are made by neueWand";
+}
+
+TEST_F(RaumTest, OnlyACircuitThatSuppliesTheRoomGivesItAControl)
+{
+    const HeatedRoom supplied = addHeatedRoom("Wohnen");
+    Raum* behind = addRoom("Flur", 2, 2);
+    addZone(addSurface(behind), supplied.zone);
+    designRoom(behind);
+
+    EXPECT_EQ(roomData(supplied.room).getRegelungElement(), supplied.connection->getEinzelraumRegelung());
+    EXPECT_TRUE(roomData(supplied.room).getRegelungElement());
+    EXPECT_FALSE(roomData(behind).getRegelungElement());
+    EXPECT_EQ(roomData(behind).getRaumthermostat(false), 0);
+    EXPECT_NE(roomData(supplied.room).getRaumthermostat(false), 0);
+
+    Raum* own = addRoom("Bad", 2, 2);
+    CKreisZone* blind = addZone(addSurface(own), supplied.connection, {.kind = KreisTyp::Blindflaeche, .area = 1});
+    EXPECT_FALSE(roomData(own).getRegelungElement()) << "a blind area does not count";
+    blind->kreisTyp = KreisTyp::Randzone;
+    supplied.connection->versorgterRaumId = own->getId();
+    EXPECT_EQ(roomData(own).getRegelungElement(), supplied.connection->getEinzelraumRegelung());
+}
+
 TEST_F(RaumTest, IsReadBackWithItsCasesAndThermostat)
 {
     Raum* room = addHeatedRoom().room;
