@@ -314,9 +314,14 @@ CKreisZone* fuegeZonenMitRandzoneHinzu(CProElement* raumbauteil, bool kuehlfall)
     const std::optional<RandzonenWahl> wahl = dialog ? dialog() : std::nullopt;
     if (!wahl || wahl->flaeche == 0)
         return nullptr;
+    // No more edge zone than the floor has free once blind areas and feed lines are taken off: more would order pipe
+    // for a surface that is not there.
+    const double randFlaeche = std::min(wahl->flaeche, std::max(0.0, flaeche.daten->getFlaecheOhneFesteZonen()));
+    if (!(randFlaeche > 0))
+        return nullptr;
     if (wahl->ausfuehrung == RandzonenWahl::Einfach)
-        return fuegeAufenthaltszoneHinzu(raumbauteil, wahl->flaeche, kuehlfall);
-    return fuegeRandzoneHinzu(raumbauteil, wahl->ausfuehrung == RandzonenWahl::InReihe, wahl->flaeche, 0, kuehlfall);
+        return fuegeAufenthaltszoneHinzu(raumbauteil, randFlaeche, kuehlfall);
+    return fuegeRandzoneHinzu(raumbauteil, wahl->ausfuehrung == RandzonenWahl::InReihe, randFlaeche, 0, kuehlfall);
 }
 
 CKreisZone* fuegeAufenthaltszoneHinzu(CProElement* raumbauteil, double randFlaeche, bool kuehlfall,

@@ -51,6 +51,34 @@ TEST_F(RandzoneTest, TheDesignDecidesHowTheEdgeZoneIsConnected)
     }
 }
 
+TEST_F(RandzoneTest, TheEdgeZoneIsNoLargerThanTheFloorLeavesFree)
+{
+    for (const char* design : {"einfache", "in Reihe", "parallel"}) {
+        SCOPED_TRACE(design);
+        Raum* room = addRoom("Wohnen", 4, 3, 480);
+        RaumBauteil* floor = addSurface(room);
+        addZone(floor, nullptr, {.kind = KreisTyp::Blindflaeche, .area = 2});
+        designRoom(room);
+        onDialog([&](const FormDriver& form) {
+            form.choose(Control::Ausfuehrung, design);
+            form.enter(Control::Flaeche, "20");
+            form.click(IDOK);
+        });
+        ASSERT_TRUE(fuegeZonenMitRandzoneHinzu(floor, kHeating));
+
+        // 4 m × 3 m, less the blind area of 2 m², all of it edge zone.
+        double edge = 0;
+        double laid = 0;
+        for (const CKreisZone* zone : floor->children<CKreisZone>()) {
+            laid += zone->flaeche;
+            if (zone->kreisTyp == KreisTyp::Randzone)
+                edge += zone->flaeche;
+        }
+        EXPECT_NEAR(edge, 10, 1e-9);
+        EXPECT_NEAR(laid, 12, 1e-9);
+    }
+}
+
 TEST_F(RandzoneTest, SidesAndAreaFollowEachOther)
 {
     addEdgeZone([](const FormDriver& form) {
