@@ -120,6 +120,10 @@ bool macheZurVerlegtenZone(CKreisZone& zone, enKreisTyp typ)
 {
     if (zone.kreisTyp != KreisTyp::Blindflaeche) {
         zone.kreisTyp = typ;
+        // A feed line's area follows from its length and spacing. Laid as a zone, it keeps the area it has: else the
+        // area would change with each spacing that the design tries.
+        if (!zone.istVorgeschaltet())
+            zone.feedAlongLength = zone.feedAlongWidth = false;
         return true;
     }
     CProElement* verteiler = findeOderErzeugeVerteiler(&zone);

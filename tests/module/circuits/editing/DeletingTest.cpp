@@ -47,17 +47,25 @@ TEST_F(Deleting, ABlindAreaLeavesItsCircuitWithoutTheZonesBehindIt)
     EXPECT_EQ(heated.zone->getVerteiler(), heated.manifold);
 }
 
-TEST_F(Deleting, AFeedLineThatBecomesABlindAreaKeepsItsArea)
+TEST_F(Deleting, AFeedLineThatBecomesABlindAreaOrAZoneKeepsItsArea)
 {
-    const HeatedRoom heated = addHeatedRoom();
-    answerFeedLine(heated.zone, 2);
-    CKreisZone* feed = fuegeKreiszoneHinzu("H-ZU", heated.floor, kHeating);
-    const double area = feed->flaeche;
-    ASSERT_GT(area, 0);
-    ASSERT_TRUE(aendereKreisTyp(feed, KreisTyp::Blindflaeche));
-    feed->berechneRohrlaenge();
-    EXPECT_EQ(feed->flaeche, area);
-    EXPECT_EQ(feed->rohrlaenge, 0);
+    for (const enKreisTyp kind : {KreisTyp::Blindflaeche, KreisTyp::Aufenthaltszone, KreisTyp::Randzone}) {
+        SCOPED_TRACE(kind);
+        const HeatedRoom heated = addHeatedRoom();
+        answerFeedLine(heated.zone, 5);
+        CKreisZone* feed = fuegeKreiszoneHinzu("H-ZU", heated.floor, kHeating);
+        // 5 m there and back at 150 mm.
+        ASSERT_NEAR(feed->flaeche, 1.5, 1e-9);
+        // As in front of a circuit of another system, whose spacing the feed line does not take.
+        feed->abstandFest = false;
+        ASSERT_TRUE(aendereKreisTyp(feed, kind));
+        for (int design = 0; design < 2; ++design) {
+            designRoom(heated.room);
+            EXPECT_NEAR(feed->flaeche, 1.5, 1e-9);
+            EXPECT_NEAR(heated.zone->flaeche, 10.5, 1e-9);
+        }
+        EXPECT_EQ(feed->rohrlaenge == 0, kind == KreisTyp::Blindflaeche);
+    }
 }
 
 TEST_F(Deleting, AFailedRetypingKeepsTheKind)
