@@ -32,6 +32,8 @@ public:
 
     /// The pipe system. Without one, or with `neu`, the default of the first zone's data set is loaded.
     CMatTable* ladeSysteme(bool neu);
+    /// The pipe system that ladeSysteme(false) would answer, without loading it.
+    CMatTable* getRohrSystem() const { return rohrSystem ? rohrSystem : findeStandardSystem(); }
     /// Changes the pipe system, which takes their pipes from all sections.
     void ladeRohrdaten(CMatTable* system);
 

@@ -26,8 +26,10 @@ void tichelmannGeaendert(CTichelmann& tichelmann)
 }
 
 /// Null when the user chose none.
-const CFkhRohr* frageDimension(const CTichelmann& tichelmann, const CFkhRohr* vorwahl)
+const CFkhRohr* frageDimension(CTichelmann& tichelmann, const CFkhRohr* vorwahl)
 {
+    // Before the first calculation the dimensions are known only once the pipe system is loaded.
+    tichelmann.ladeSysteme(false);
     CDimDialog dialog(tichelmann.rohre, vorwahl);
     return dialog.DoModal() == IDOK ? dialog.m_pRohr : nullptr;
 }
@@ -96,8 +98,10 @@ bool legeRohrFest(const Zeile& z, const Teilstrecke& strecke, const CFkhRohr* ro
 template <const Teilstrecke& Strecke>
 bool setzeDimension(const Zeile& z, const CellValue& eingabe)
 {
-    if (const int dn = eingabe.wholeNumber(); dn != 0)
+    if (const int dn = eingabe.wholeNumber(); dn != 0) {
+        z.tichelmann.ladeSysteme(false);
         return legeRohrFest(z, Strecke, z.tichelmann.findeRohrAbDimension(dn));
+    }
     z.anschluss.*Strecke.rohrGewaehlt = false;
     return true;
 }
@@ -250,9 +254,10 @@ void CPageTichelmann::DoDataExchange(CDataExchange& dx)
     }
 }
 
-void CPageTichelmann::ladeRohr(CTichelmann& tichelmann)
+void CPageTichelmann::ladeRohr(const CTichelmann& tichelmann)
 {
-    SetDlgItemText(Control::Rohrsystem, matGetSetCategory(tichelmann.ladeSysteme(false)));
+    // Showing the page stores nothing: the calculation loads the pipe system.
+    SetDlgItemText(Control::Rohrsystem, matGetSetCategory(tichelmann.getRohrSystem()));
     const CFkhRohr* dimension = tichelmann.findeRohr(tichelmann.durchgehendeDimensionId);
     SetDlgItemText(Control::Dimension, dimension ? dimension->bezeichnung : CString());
     GetDlgItem(Control::DurchgehendeDimension).SetCheck(tichelmann.durchgehendeDimension);
@@ -274,7 +279,7 @@ void CPageTichelmann::OnRohrsystem()
     CTichelmann* tichelmann = getTichelmann();
     if (!tichelmann || !UpdatePage(true))
         return;
-    CMatTable* bisher = tichelmann->ladeSysteme(false);
+    CMatTable* bisher = tichelmann->getRohrSystem();
     if (!bisher) {
         showMessage("Das Tichelmannsystem braucht mindestens einen Heizkreis, um das Rohrsystem festzulegen."_tr);
         return;

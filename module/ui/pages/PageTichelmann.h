@@ -24,7 +24,7 @@ private:
     CKreisEingang* anschlussAn(int zeile) const;
     const CProElement* getRaumDerAktuellenZeile() const;
 
-    void ladeRohr(CTichelmann& tichelmann);
+    void ladeRohr(const CTichelmann& tichelmann);
     void zeigeInfo(const CTichelmann& tichelmann) const;
 
     void OnRohrsystem();

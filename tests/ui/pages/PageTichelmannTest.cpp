@@ -165,6 +165,23 @@ TEST_F(PageTichelmannTest, FollowsItsCircuitsAndLeadsToTheirRooms)
     EXPECT_EQ(&window().selectedElement(), rooms[1]);
 }
 
+TEST_F(PageTichelmannTest, ShowsThePipeSystemBeforeTheFirstCalculationWithoutStoringIt)
+{
+    auto* fresh = manifold->createChild<CTichelmann>();
+    addZone(addSurface(addRoom("Flur", 3, 2, 200)), fresh, {.spacing = 100});
+    refresh();
+    projekt()->setModified(false);
+    ASSERT_TRUE(select(fresh));
+    EXPECT_EQ(form().text(Control::Rohrsystem), "Verbundrohr in Stangen");
+    EXPECT_FALSE(takeModified());
+    EXPECT_EQ(fresh->rohrSystem, nullptr);
+
+    grid().enter(FlowWidth, 0, "20");
+    EXPECT_TRUE(takeModified());
+    EXPECT_EQ(fresh->getAnbindungen().front()->rohrVL->dn, 20);
+    EXPECT_TRUE(grid().isUserFixed(FlowWidth, 0));
+}
+
 TEST_F(PageTichelmannTest, HasNoPipeWithoutCircuits)
 {
     open(tichelmann);
