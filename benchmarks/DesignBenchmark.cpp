@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 /// A generated design in a scratch folder, and the project that it makes.
@@ -48,6 +50,10 @@ void wholeBatchRun(benchmark::State& state)
         if (!process.waitForFinished(-1) || process.exitCode() != 0)
             state.SkipWithError("the run failed");
     }
+    // The largest resident size of any program run so far: the larger design runs last.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void importWebDesign(benchmark::State& state)
