@@ -1,4 +1,5 @@
 #include "pendrix/Files.h"
+#include "pendrix/Format.h"
 #include "support/Environment.h"
 #include "support/Pdf.h"
 #include "support/WebDesigns.h"
@@ -172,6 +173,30 @@ TEST_F(BatchRunTest, CheckMessagesAreWrittenAndDoNotFailTheRun)
 
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(written("out/checks.txt"), testing::ContainsRegex("\tHeizen\t[^\t]*Wintergarten"));
+}
+
+TEST_F(BatchRunTest, AbsurdValuesGetCheckEntriesAndOnlyFiniteNumbersReachTheFiles)
+{
+    const std::pair<const char*, double> absurdities[] = {{"total_area", 1e12},          {"desired_value", -900},
+                                                          {"kreislaenge_max", 0},        {"vorlauf_temperatur", 15},
+                                                          {"vorlauf_temperatur", 1e308}, {"temperature", 1e308}};
+    const QRegularExpression notFinite(R"(\b(nan|inf|infinity)\b)", QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [member, value] : absurdities) {
+        SCOPED_TRACE(Format("%s = %g", member, value).toStdString());
+        QJsonObject absurd = webDesign({webRoom({{member, value}})});
+        absurd[member] = value;
+        const CString out = Format("%s %g", member, value);
+        const Outcome outcome = solvanto(
+            {"design", writeWebDesign(absurd, folder.path()), "--out", folder.filePath(out), "--format", "json"});
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(written(out + "/checks.txt"), HasSubstr("Fehler\t"));
+        EXPECT_FALSE(CString::fromStdString(outcome.output).contains(notFinite)) << outcome.output;
+        for (const QFileInfo& each : QDir(folder.filePath(out)).entryInfoList(QDir::Files)) {
+            const CString text = CString::fromUtf8(*readFile(each.filePath()));
+            EXPECT_FALSE(text.contains(notFinite)) << each.fileName().toStdString();
+        }
+    }
 }
 
 TEST_F(BatchRunTest, RefusedInputGetsOneMessageAndNoFiles)
