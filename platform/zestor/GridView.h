@@ -75,6 +75,9 @@ private:
     void beginEdit();
     void hideEditor();
     bool editorKey(QKeyEvent& event);
+    /// Finishes the entry; true when the owner has then moved on to another cell, where the key that finished the
+    /// entry is not to move again.
+    bool finishInputInPlace();
     void deliver(CellPosition position, const CellValue& value);
     void deliverText(CellPosition position, const CString& text);
     void toggle(CellPosition position);

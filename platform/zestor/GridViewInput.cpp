@@ -29,7 +29,8 @@ void GridView::focusInEvent(QFocusEvent* event)
 bool GridView::focusNextPrevChild(bool next)
 {
     if (m_model) {
-        finishInput();
+        if (finishInputInPlace())
+            return true;
         refresh();
         if (const auto target = nextInputCell(next); target && moveTo(*target))
             return true;
@@ -293,6 +294,14 @@ void GridView::finishInput()
         deliverText(position, m_editor->text().trimmed());
 }
 
+bool GridView::finishInputInPlace()
+{
+    const CellPosition before = m_current;
+    finishInput();
+    refresh();
+    return m_current != before && m_current.row >= 0;
+}
+
 void GridView::deliverText(CellPosition position, const CString& text)
 {
     const ColumnType type = m_model->column(position.col).type;
@@ -341,6 +350,9 @@ bool GridView::editorKey(QKeyEvent& event)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
+        if (!finishInputInPlace())
+            keyPressEvent(&event);
+        return true;
     case Qt::Key_F4:
     case Qt::Key_F5:
     case Qt::Key_F6:

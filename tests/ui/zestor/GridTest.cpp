@@ -49,6 +49,8 @@ struct SamplePage : CFhkGridPage
     QStringList events;
     int requests = 0;
     int preselected = -1;
+    /// Where the owner sends the user after a name was entered; none for a negative column.
+    int nextAfterName = -1;
 };
 
 bool setArea(const Row& row, const CellValue& value)
@@ -67,7 +69,12 @@ constexpr Spalte<Row> kColumns[] = {
     {"B", Haken{}, 2, 0, [](const Row& row) { return Zelle(row.item.used); },
      [](const Row& row, const CellValue& value) { return row.item.used = value.isChecked(), true; }},
     {"Raum", Text{}, 12, 0, [](const Row& row) { return Zelle(row.item.name).inEbene(row.item.name == "Flur"); },
-     [](const Row& row, const CellValue& value) { return row.item.name = value.text(), true; }},
+     [](const Row& row, const CellValue& value) {
+         row.item.name = value.text();
+         if (row.page.nextAfterName >= 0)
+             row.page.m_grid.MoveToCell(row.page.nextAfterName, row.page.m_grid.GetCurrentRow());
+         return true;
+     }},
     {"Fläche\nm²", Zahl{"%.2f"}, 5, 0,
      [](const Row& row) {
          return (row.item.area ? Zelle(*row.item.area) : Zelle())
@@ -209,6 +216,21 @@ TEST_F(GridTest, TabSkipsCellsWithoutInputAndARefusedRowIsNotEntered)
     EXPECT_TRUE(sample().m_grid.HasCurrentCell());
     page().focus(kElementNameControl);
     EXPECT_FALSE(sample().m_grid.HasCurrentCell());
+}
+
+TEST_F(GridTest, TheOwnersMoveAfterAnEntryHoldsAgainstTheKeyThatFinishedIt)
+{
+    sample().nextAfterName = Count;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Return}) {
+        grid().click(Name, 1);
+        page().typeText("Bad");
+        page().press(key);
+        EXPECT_EQ(grid().current(), (CellPosition{Count, 1})) << key;
+    }
+    grid().click(Name, 1);
+    page().typeText("Diele");
+    grid().click(Area, 2);
+    EXPECT_EQ(grid().current(), (CellPosition{Area, 2})) << "a click goes where the user points";
 }
 
 TEST_F(GridTest, ChoosersAndListsOpenFromTheCellButton)
