@@ -296,10 +296,12 @@ void GridView::finishInput()
 
 bool GridView::finishInputInPlace()
 {
-    const CellPosition before = m_current;
+    if (!m_edited)
+        return false;
+    const CellPosition edited = *m_edited;
     finishInput();
     refresh();
-    return m_current != before && m_current.row >= 0;
+    return m_current != edited && m_current.row >= 0;
 }
 
 void GridView::deliverText(CellPosition position, const CString& text)

@@ -174,6 +174,10 @@ TEST_F(PageSchichtBauteilTest, LayersAreAddedMovedDividedAndDeleted)
     grid().enter(BaustoffNr, neu + 1, grid().text(BaustoffNr, neu).replace('.', ','));
     EXPECT_EQ(grid().text(Bezeichnung, neu + 1), "Kork");
     EXPECT_EQ(grid().current().col, Dicke);
+    grid().click(BaustoffNr, neu + 1);
+    page.typeText(grid().text(BaustoffNr, neu));
+    page.press(Qt::Key_Tab);
+    EXPECT_EQ(grid().current(), (CellPosition{Dicke, neu + 1})) << "the thickness follows the material, also by Tab";
 
     user.menuKeys = {CString::number(SchichtControl::Unterteilen)};
     grid().rightClick(Bezeichnung, neu);
