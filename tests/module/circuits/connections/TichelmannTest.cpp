@@ -230,4 +230,65 @@ TEST_F(TichelmannTest, ListsPipesAndFittings)
     EXPECT_EQ(makeMaterialList("Tichelmann")["T-Stück 32.0x17.0x20.0"], 1);
 }
 
+/// Three circuits of different flows, worked through by hand with the Colebrook-White friction factor solved to
+/// convergence. The friction factor of the design is solved more coarsely, so losses agree to within 1 %.
+TEST_F(TichelmannTest, MatchesSectionsAndBalanceWorkedOutByHand)
+{
+    circuit(0).heizFall.spreizung = 4;
+    circuit(2).heizFall.spreizung = 8;
+    circuit(0).boegenVL = 2;
+    circuit(1).boegenVL = 1;
+    circuit(1).boegenRL = 3;
+    circuit(2).boegenRL = 1;
+    const QStringList messages = calculate();
+
+    // The circuits' own design gives these flows in kg/h and losses in mbar.
+    const double flows[] = {147.329, 112.697, 59.956};
+    const double circuitLosses[] = {160.556, 101.641, 21.833};
+    for (int index = 0; index < 3; ++index) {
+        ASSERT_NEAR(circuit(index).heizFall.massenstrom, flows[index], 0.001) << index;
+        ASSERT_NEAR(circuit(index).heizFall.druckverlustKreis, circuitLosses[index], 0.001) << index;
+    }
+
+    // At 150 Pa/m: 320 kg/h need 26 x 3 (R 68 Pa/m; 20 x 2 would give 199), 260 kg/h still pass 20 x 2 (R 138).
+    EXPECT_EQ(pipes(), "20/15 15/15 15/20");
+    struct Section
+    {
+        double flowIn, flowOut; // kg/h in the flow and in the return section
+        double lossIn, lossOut; // mbar, with their bends and passages
+        double sumIn;           // mbar, flow line up to the circuit, with its branch
+        double restOut;         // mbar, return line from the circuit on
+    };
+    // Zeta of flow sections 1.0, 1.0, 0.5; of return sections 0, 2.5, 1.5; of the branches 1.5, 2.5, 1.0.
+    const Section expected[] = {{319.982, 147.329, 3.1313, 1.5451, 3.2593, 9.9663},
+                                {172.653, 260.026, 2.9980, 5.7526, 6.4340, 8.4212},
+                                {59.956, 319.982, 0.3453, 2.6686, 6.5091, 2.6686}};
+    for (int index = 0; index < 3; ++index) {
+        const sAnschlussFallDaten& block = circuit(index).heizFall;
+        const Section& hand = expected[index];
+        EXPECT_NEAR(block.massenstromVL, hand.flowIn, 0.001) << index;
+        EXPECT_NEAR(block.massenstromRL, hand.flowOut, 0.001) << index;
+        EXPECT_NEAR(block.druckverlustVL, hand.lossIn, hand.lossIn * 0.01) << index;
+        EXPECT_NEAR(block.druckverlustRL, hand.lossOut, hand.lossOut * 0.01) << index;
+        EXPECT_NEAR(block.druckverlustSummeVL, hand.sumIn, hand.sumIn * 0.01) << index;
+        EXPECT_NEAR(block.druckverlustRestRL, hand.restOut, hand.restOut * 0.01) << index;
+    }
+
+    // Ways of 173.78, 116.50 and 31.01 mbar: the second and third are 33.0 % and 82.2 % below the first.
+    const sAnschlussFallDaten& total = tichelmann->heizFall;
+    EXPECT_NEAR(total.druckverlustKreis, 173.781, 0.2);
+    EXPECT_NEAR(total.massenstrom, 319.982, 0.001);
+    EXPECT_NEAR(total.spreizung, 5.1017, 0.0001);
+    EXPECT_NEAR(total.geschwindigkeit, 0.2845, 0.0001);
+    EXPECT_EQ(total.druckverlustArmatur, 71.9); // 321.70 l/h through kvs 1.2
+    EXPECT_NEAR(tichelmann->wasserinhalt, 3 * 15.397 + 5.014, 0.001);
+    EXPECT_NEAR(tichelmann->gesamtKreislaenge, 3 * 116 + 21, 1e-9);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("bei 33.0%"));
+    const std::vector<CPruefMeldung>& list = projekt()->pruefliste;
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].elementId, circuit(1).getId());
+    EXPECT_EQ(list[1].elementId, circuit(2).getId());
+}
+
 } // namespace
