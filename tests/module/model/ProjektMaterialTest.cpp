@@ -1,7 +1,11 @@
 #include "module/support/DesignTest.h"
 #include "module/support/MaterialList.h"
 
+#include "koravel/StListeManager.h"
 #include "koravel/elements/HeizkoerperElement.h"
+#include "ombrell/Katalog.h"
+
+#include <tuple>
 
 namespace {
 
@@ -61,6 +65,75 @@ TEST_F(ProjektMaterialTest, MatchesQuantitiesWorkedOutByHand)
     saveAndReload();
     calculate();
     EXPECT_EQ(makeMaterialList(), expected);
+}
+
+/// Quantities by group (its sub-title), location and article.
+using Booked = std::map<std::tuple<CString, int, CString>, double>;
+
+Booked bookedMaterial()
+{
+    Booked booked;
+    for (const CStListeGruppe& group : CStListeManager::erstellen()) {
+        EXPECT_EQ(group.titel, "Flächentemperierung (Musterwerk Flächensysteme)");
+        for (const CStListePosition& position : group.positionen)
+            booked[{group.untertitel, position.ortId, matGetRecordKey(position.artikel)}] += position.menge;
+    }
+    for (auto& [entry, quantity] : booked)
+        quantity = roundToDecimals(quantity, 3);
+    return booked;
+}
+
+TEST_F(ProjektMaterialTest, BooksEachEntryToItsGroupAndLocation)
+{
+    surfaceData(kuechenboden).anzahlTuerDurchfuehrungen = 1;
+    ASSERT_TRUE(surfaceData(kuechenboden).setDaemmungText("e2", false));
+    const int storey = manifold->zugeordneteEbeneId = kueche->getParent()->getParent()->getId();
+    calculate();
+
+    const int w = wohnen->getId();
+    const int k = kueche->getId();
+    const CString system = "Systeme/Systemzubehör";
+    const CString manifolds = "Verteiler, Schränke und Zubehör";
+    const CString controls = "Einzelraumregelung";
+    const Booked expected{
+        {{"Rohrmaterial in Rollen", 0, "PEX17x2-R240"}, 1}, // the plan belongs to no room
+        // Living room: 12 m² laid, 80 m of pipe, a perimeter of 14 m
+        {{system, w, "TACKERPLATTE30"}, 12},
+        {{system, w, "KLEBEBAND"}, 12},
+        {{system, w, "TACKERNADEL"}, 160},
+        {{system, w, "RANDSTREIFEN"}, 14},
+        {{system, w, "KREISSCHILD"}, 1},
+        {{system, w, "VERSCHRAUBUNG17"}, 2},
+        {{system, w, "FUEHRUNGSBOGEN17"}, 2},
+        {{"Estrichzusatzmittel", w, "ESTRICHZUSATZ"}, 2.232}, // 0.03 × 6.2 cm × 12 m²
+        {{"Raumzubehör", w, "MESSSTELLE"}, 1},
+        {{controls, w, "THERMOSTAT230"}, 1},
+        // Kitchen: 10 m² laid with 50 m of pipe, and a rest of 10 m² that takes plates and tape as a blind area
+        {{system, k, "TACKERPLATTE30"}, 20},
+        {{system, k, "KLEBEBAND"}, 20},
+        {{system, k, "EPS80"}, 20},
+        {{system, k, "TACKERNADEL"}, 100},
+        {{system, k, "RANDSTREIFEN"}, 18},
+        {{system, k, "SCHUTZROHR"}, 2},
+        {{system, k, "FUGENPROFIL"}, 1},
+        {{system, k, "KREISSCHILD"}, 1},
+        {{system, k, "VERSCHRAUBUNG17"}, 2},
+        {{system, k, "FUEHRUNGSBOGEN17"}, 2},
+        {{"Estrichzusatzmittel", k, "ESTRICHZUSATZ"}, 3.72},
+        {{"Raumzubehör", k, "MESSSTELLE"}, 1},
+        {{controls, k, "THERMOSTAT230"}, 1},
+        // The manifold is booked to its storey. The plant's control books its thermostats to their rooms, and the
+        // actuators on the manifolds and its terminal strip to no location, as the project's tools are.
+        {{manifolds, storey, "VERTEILER2"}, 1},
+        {{manifolds, storey, "SCHRANKUP550"}, 1},
+        {{manifolds, storey, "ANSCHLUSSSET20"}, 1},
+        {{manifolds, storey, "VERTEILERSCHILD"}, 1},
+        {{manifolds, 0, "ANTRIEB230"}, 2},
+        {{controls, 0, "KLEMMLEISTE6"}, 1},
+        {{"Werkzeuge und Projektzubehör", 0, "TACKERGERAET"}, 1},
+    };
+    EXPECT_EQ(bookedMaterial(), expected);
+    EXPECT_EQ(bookedMaterial(), expected);
 }
 
 TEST_F(ProjektMaterialTest, PipeIsListedByTheMetreWithoutRollPlanning)
