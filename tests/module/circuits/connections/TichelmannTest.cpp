@@ -3,6 +3,7 @@
 #include "circuits/hydraulics/Druckverlust.h"
 #include "circuits/hydraulics/Wasser.h"
 #include "koravel/ElementBefehle.h"
+#include "koravel/StListeManager.h"
 #include "module/support/DesignTest.h"
 #include "module/support/MaterialList.h"
 #include "ombrell/Katalog.h"
@@ -228,6 +229,22 @@ TEST_F(TichelmannTest, ListsPipesAndFittings)
 
     referenceSystem()->rohrReferenz = 0;
     EXPECT_EQ(makeMaterialList("Tichelmann")["T-Stück 32.0x17.0x20.0"], 1);
+}
+
+TEST_F(TichelmannTest, IsListedBelowAManifoldStrandOrMixerAndBookedToNoLocation)
+{
+    manifold->zugeordneteEbeneId = geschoss()->getId();
+    calculate();
+    const Quantities belowManifold = makeMaterialList("Tichelmann");
+    ASSERT_EQ(belowManifold.at("STANGE20"), 14);
+
+    CProElement* mixer = strang()->createChild(ElementTyp::Mischer);
+    ASSERT_NE(mixer, nullptr);
+    for (CProElement* parent : {static_cast<CProElement*>(manifold), strang(), mixer}) {
+        ASSERT_TRUE(parent->insertChild(tichelmann));
+        EXPECT_EQ(makeMaterialList("Tichelmann"), belowManifold) << parent->getTyp();
+        EXPECT_EQ(listedMaterial("Tichelmann", geschoss()->getId()), Quantities()) << parent->getTyp();
+    }
 }
 
 /// Three circuits of different flows, worked through by hand with the Colebrook-White friction factor solved to
