@@ -136,11 +136,14 @@ TEST_F(DrawManifolds, TheKeyFollowsTheAnswer)
     CProElement* manifold = findElementByCADKey("21");
     manifoldData(manifold).inCadZeichnen(true);
     EXPECT_EQ(getElementCADKey(manifold), "21") << "the pick was cancelled";
+    EXPECT_THAT(user.lastChoice.preselected, ElementsAre("14")) << "the first room of its flat";
 
-    user.choices = {{"14"}};
+    user.choices = {{"15"}};
     manifoldData(manifold).inCadZeichnen(true);
     EXPECT_THAT(handles(ObjectType::Manifold), ElementsAre("20", getElementCADKey(manifold)));
     EXPECT_EQ(drawn("48").text("conElementId"), getElementCADKey(manifold));
+    manifoldData(manifold).inCadZeichnen(true);
+    EXPECT_THAT(user.lastChoice.preselected, ElementsAre("15")) << "the room it was drawn in";
 
     cad->drawing().erase(getElementCADKey(manifold));
     manifoldData(manifold).inCadZeichnen(false);
