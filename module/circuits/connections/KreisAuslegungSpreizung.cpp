@@ -29,7 +29,8 @@ void KreisAuslegung::waehleSpreizung()
     const double zielMassenstrom = vorgegebenerMassenstrom();
     const bool folgtAnderemFall = zielMassenstrom > 0;
     const AuslegungsDaten& vorgaben = m_projekt.getAuslegungsDaten(m_kuehlung);
-    Grenzen grenzen{folgtAnderemFall ? kSpreizungsSchritt : vorgaben.minSpreizung,
+    // Without a spread the water gives nothing: a lower limit of 0 or less stands for the smallest that is told apart.
+    Grenzen grenzen{folgtAnderemFall ? kSpreizungsSchritt : std::max(vorgaben.minSpreizung, kSpreizungsSchritt),
                     std::min(vorgaben.maxSpreizung, verfuegbar)};
     grenzen.min = std::min(grenzen.min, grenzen.max);
 

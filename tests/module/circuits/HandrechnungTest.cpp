@@ -76,12 +76,16 @@ TEST_F(HandCalculation, Cooling)
 TEST_F(HandCalculation, AFreeSpreadGivesTheRequiredOutput)
 {
     connection->heizFall.spreizungFest = false;
-    designRoom(room);
-    calculate();
+    // A lower limit of 0 is no limit, and not a spread at which nothing flows.
+    for (const double smallest : {5.0, 0.0}) {
+        projectData().heizen.minSpreizung = smallest;
+        designRoom(room);
+        calculate();
 
-    // 12 · 3.4083 · σ / ln(20 / (20 - σ)) = 600 W at σ = 9.616 K
-    EXPECT_NEAR(connection->heizFall.spreizung, 9.616, 0.05);
-    EXPECT_NEAR(connection->heizFall.leistung, 600, 1.5);
+        // 12 · 3.4083 · σ / ln(20 / (20 - σ)) = 600 W at σ = 9.616 K
+        EXPECT_NEAR(connection->heizFall.spreizung, 9.616, 0.05) << smallest;
+        EXPECT_NEAR(connection->heizFall.leistung, 600, 1.5) << smallest;
+    }
 }
 
 TEST_F(HandCalculation, TheValveOfAShorterCircuitTakesUpTheDifference)
