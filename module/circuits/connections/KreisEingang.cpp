@@ -157,15 +157,16 @@ CString CKreisEingang::getBezeichnung() const
 
 CString CKreisEingang::getTypName() const
 {
-    CString raeume;
+    // Each room once, and a room whose name lies within another's still counts.
+    QStringList raeume;
     if (istStandardName(getName())) {
         for (const CKreisZone* zone : getZonen()) {
             const CProElement* raum = zone->istHeizzone() ? zone->getRaum() : nullptr;
             if (raum && !raeume.contains(raum->getTypName()))
-                raeume += (raeume.isEmpty() ? "" : "\\") + raum->getTypName();
+                raeume << raum->getTypName();
         }
     }
-    return raeume.isEmpty() ? CProElement::getTypName() : raeume;
+    return raeume.isEmpty() ? CProElement::getTypName() : raeume.join('\\');
 }
 
 int CKreisEingang::getBildIndex() const

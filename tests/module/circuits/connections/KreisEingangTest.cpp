@@ -8,13 +8,13 @@ using Connection = DesignTest;
 
 TEST_F(Connection, IsNamedAfterTheRoomsItServes)
 {
-    const HeatedRoom living = addHeatedRoom("Wohnen");
+    const HeatedRoom living = addHeatedRoom("Wohnküche");
     Raum* hall = addRoom("Flur");
     Raum* kitchen = addRoom("Küche");
     addZone(addSurface(hall), living.connection, {.kind = KreisTyp::Zuleitung});
     CKreisZone* last = addZone(addSurface(kitchen), addZone(living.floor, living.zone));
 
-    EXPECT_EQ(living.connection->getTypName(), "Wohnen\\Küche");
+    EXPECT_EQ(living.connection->getTypName(), "Wohnküche\\Küche");
     EXPECT_EQ(living.connection->getHauptZone(), living.zone);
     EXPECT_EQ(living.connection->getVersorgterRaum(), living.room);
 
