@@ -29,9 +29,9 @@ void KreisAuslegung::waehleSpreizung()
     const double zielMassenstrom = vorgegebenerMassenstrom();
     const bool folgtAnderemFall = zielMassenstrom > 0;
     const AuslegungsDaten& vorgaben = m_projekt.getAuslegungsDaten(m_kuehlung);
-    // Without a spread the water gives nothing: a lower limit of 0 or less stands for the smallest that is told apart.
+    // Without a spread the water gives nothing: a limit of 0 or less stands for the smallest spread that is told apart.
     Grenzen grenzen{folgtAnderemFall ? kSpreizungsSchritt : std::max(vorgaben.minSpreizung, kSpreizungsSchritt),
-                    std::min(vorgaben.maxSpreizung, verfuegbar)};
+                    std::min(std::max(vorgaben.maxSpreizung, kSpreizungsSchritt), verfuegbar)};
     grenzen.min = std::min(grenzen.min, grenzen.max);
 
     if (m_fall.spreizungFest || grenzen.max - grenzen.min <= kSpreizungsSchritt) {

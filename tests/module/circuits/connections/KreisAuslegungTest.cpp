@@ -112,6 +112,9 @@ TEST_F(CircuitDesign, TheCaseWithoutPriorityTakesOverTheMassFlow)
     EXPECT_EQ(coolingSpreadFor(1e-6), 10);
     coolingSpreadFor(0);
     EXPECT_NEAR(connection->kuehlFall.leistung, 200, 6) << "designed for its own load";
+    projectData().kuehlen.maxSpreizung = 0;
+    EXPECT_EQ(coolingSpreadFor(1e-6), 0.1) << "no spread at which nothing flows";
+    EXPECT_GT(connection->kuehlFall.leistung, 0);
 
     projectData().ventilEinstellung = VentilEinstellung::VorrangKuehlen;
     calculate();
