@@ -99,3 +99,29 @@ TEST_F(HandCalculation, TheValveOfAShorterCircuitTakesUpTheDifference)
     EXPECT_NEAR(shorter->heizFall.druckverlustKreis, 4.82, 0.01);
     EXPECT_EQ(shorter->getVentileinstellungText(kHeating, false, false), "2,5");
 }
+
+// Along one surface the water cools exponentially over the area, so parts of it in series or side by side give what one
+// zone of their area gives. Side by side each takes the whole spread and a share of the flow by its area.
+TEST_F(HandCalculation, ZonesOfOneSurfaceShareItsOutputInSeriesAndSideBySide)
+{
+    for (const bool sideBySide : {false, true}) {
+        RaumBauteil* floor = addSurface(addRoom(sideBySide ? "Kind" : "Gast", 4, 3, 600));
+        CKreisZone* first = addZone(floor, manifold, {.area = 8, .spacing = 150});
+        CKreisEingang* circuit = first->getKreisEingang();
+        CKreisZone* second =
+            addZone(floor, sideBySide ? static_cast<CProElement*>(circuit) : first, {.area = 4, .spacing = 150});
+        circuit->heizFall = {.spreizung = 8, .spreizungFest = true};
+        calculate();
+        SCOPED_TRACE(sideBySide ? "side by side" : "in series");
+
+        ASSERT_NEAR(first->heizFall.kH, 3.4083, 1e-4);
+        EXPECT_NEAR(circuit->heizFall.leistung, 640.52, 0.005 * 640.52);
+        EXPECT_NEAR(circuit->heizFall.leistungNachUnten, 139.35, 0.005 * 139.35);
+        EXPECT_NEAR(circuit->heizFall.massenstrom, 83.757, 0.005 * 83.757);
+        if (sideBySide) {
+            EXPECT_NEAR(first->getMassgebendenFallWert(kHeating), 55.838, 0.005 * 55.838);
+            EXPECT_NEAR(second->getMassgebendenFallWert(kHeating), 27.919, 0.005 * 27.919);
+            EXPECT_EQ(second->heizFall.vorlaufTemperatur, 40);
+        }
+    }
+}
