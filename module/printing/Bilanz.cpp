@@ -1,6 +1,7 @@
 #include "printing/Bilanz.h"
 
 #include "circuits/connections/KreisEingang.h"
+#include "circuits/connections/Tichelmann.h"
 #include "circuits/hydraulics/Wasser.h"
 #include "circuits/zones/KreisZone.h"
 #include "koravel/elements/Raum.h"
@@ -53,9 +54,14 @@ void Bilanz::addVerteiler(const CVerteilerElement& element)
         wasserinhalt += daten->wasserinhalt;
         verteiler += daten->wasserinhalt > 0;
     }
-    // The branches of a Tichelmann connection are circuits too.
-    for (const CKreisEingang* anschluss : element.descendants<CKreisEingang>(ElementTyp::KreisEingang))
+    // The circuits at the manifold's outlets, and the branches of a Tichelmann connection. A connection below a zone
+    // reference is part of the circuit around it.
+    for (const CKreisEingang* anschluss : element.children<CKreisEingang>(ElementTyp::KreisEingang))
         addKreis(*anschluss);
+    for (const CTichelmann* tichelmann : element.children<CTichelmann>(ElementTyp::Tichelmann)) {
+        for (const CKreisEingang* anschluss : tichelmann->getAnbindungen())
+            addKreis(*anschluss);
+    }
 }
 
 void Bilanz::addKreis(const CKreisEingang& anschluss)

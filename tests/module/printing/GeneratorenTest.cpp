@@ -191,6 +191,19 @@ TEST_F(DrucklistenTest, TotalBalanceCountsTichelmannBranchesAndSortsSpacings)
                                           "Theoretische Systemrücklauftemperatur:|28.5 °C"}));
 }
 
+TEST_F(DrucklistenTest, TotalBalanceCountsAConnectionBelowAZoneReferenceWithTheCircuitAroundIt)
+{
+    CKreisZone* occupied = zoneOf(design.hall, 2);
+    auto* inner = occupied->getReferenz()->createChild<CKreisEingang>();
+    inner->anbindelaenge = 5;
+    addZone(occupied->getParent(), inner, {.spacing = 200});
+    const CDataTree sheet = at(print("Gesamtbilanz"), {0});
+
+    EXPECT_THAT(rows(at(sheet, {0}), "SUMMENZEILE SUMMENZEILENERGEBNIS"), Contains("Anzahl Kreise in Fußböden:|6"));
+    EXPECT_THAT(rows(at(sheet, {2}), "SUMMENZEILE SUMMENZEILENERGEBNIS"),
+                Contains("in Fußboden-Zuleitungszonen:|16.0 m"));
+}
+
 TEST_F(DrucklistenTest, TotalBalanceOfCoolingTakesOnlyCooledRooms)
 {
     for (const CProElement* manifold : {design.houseManifold, design.officeManifold})
