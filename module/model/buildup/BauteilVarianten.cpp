@@ -9,6 +9,7 @@
 #include "pendrix/Translation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -76,7 +77,14 @@ void CBauteilElementFHO::loadRaster(int maske)
         if (!getTabelle("KennlinieKuehlen"))
             berechneKennlinie(static_cast<int>(raster.size()) - 1, true);
     }
-    std::ranges::stable_sort(raster, {}, &CFBHRasterdaten::verlegeabstand);
+    // Stored projects refer to the entries by their place in this order, which puts equal spacings as this exchange
+    // leaves them: keep it.
+    for (std::size_t i = 0; i + 1 < raster.size(); ++i) {
+        for (std::size_t j = i + 1; j < raster.size(); ++j) {
+            if (raster[i].verlegeabstand > raster[j].verlegeabstand)
+                std::swap(raster[i], raster[j]);
+        }
+    }
 }
 
 void CBauteilElementFHO::loadFertigModul()

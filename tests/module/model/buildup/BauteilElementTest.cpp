@@ -235,6 +235,16 @@ TEST_F(Plattensystem, LoadsTheRastersOfItsMaskInAscendingOrder)
     }
 }
 
+TEST_F(Plattensystem, EqualSpacingsKeepThePlacesThatTheExchangeGivesThem)
+{
+    // Each entry is exchanged with every later one that is narrower: a moves to the end, behind b.
+    installiere(R"("Systemplatten": {"saetze": {"BODEN": ["Boden", "B", 2, "0x200"]}},
+        "Rasterdaten": {"saetze": {"A": [15, 1, 6.7, 2, "a"], "B": [15, 2, 6.7, 2, "b"], "C": [10, 3, 10, 2, "c"]}})");
+    CBauteilElementFHK* system = erzeuge("BODEN", "R16");
+    EXPECT_THAT(system->raster, ElementsAre(Field(&CFBHRasterdaten::name, "c"), Field(&CFBHRasterdaten::name, "b"),
+                                            Field(&CFBHRasterdaten::name, "a")));
+}
+
 TEST_F(Plattensystem, PipeWithoutCommonMaskKeepsTheRasters)
 {
     CBauteilElementFHK* system = erzeuge("BODEN", "R16");
