@@ -1,5 +1,6 @@
 #include "module/model/buildup/AufbauTest.h"
 
+#include "koravel/ProjektDatei.h"
 #include "model/catalogue/FkhQds.h"
 #include "module/support/DesignTest.h"
 
@@ -78,7 +79,9 @@ TEST_F(AufbauLeistung, EverySampleSystemIsPlausibleAndSurvivesSaving)
         vorher[system->getId()] = standVon(system);
     }
 
+    const QByteArray datei = writeProjekt();
     saveAndReload();
+    EXPECT_TRUE(writeProjekt() == datei) << "every record comes back as it was written";
     for (const auto& [id, stand] : vorher) {
         auto* system = findElementById<CBauteilElementFHK>(id);
         ASSERT_TRUE(system);
