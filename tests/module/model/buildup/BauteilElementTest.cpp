@@ -145,6 +145,49 @@ TEST_F(Schichtsystem, LayersFindTheMakersMaterialsOnceTheProjectHasThem)
     EXPECT_THAT(getBaustoffe(), SizeIs(anzahl));
 }
 
+TEST_F(Schichtsystem, OnlyALayeredSystemTakesItsLayersFromTheStoredNode)
+{
+    CBauteilElementFHK* system = schichtSystem('A', kNassestrich);
+    const ProNodePtr gespeichert = system->saveToNode();
+    ASSERT_TRUE(gespeichert->findKind(CHtSchicht::kNodeName));
+    gespeichert->addKind("Fremd", system->schichtaufbau->saveToNode());
+
+    CProNodeBase knoten = *gespeichert;
+    CBauteilElementFHBodenN schichten;
+    schichten.loadFromNode(knoten, LadeArt::Projekt);
+    ASSERT_TRUE(schichten.schichtaufbau);
+    EXPECT_TRUE(*schichten.schichtaufbau->saveToNode() == *system->schichtaufbau->saveToNode());
+    EXPECT_FALSE(schichten.hasChildren()) << "the other node is dropped";
+
+    knoten = *gespeichert;
+    CBauteilElementFHBodenO platte;
+    platte.loadFromNode(knoten, LadeArt::Projekt);
+    EXPECT_FALSE(platte.schichtaufbau);
+}
+
+TEST(Pruefung, LayeredSystemChecksOnlyUntilACheckFindsNothing)
+{
+    CBauteilElementFHBodenN schichten;
+    CBauteilElementFHWandO platte;
+    for (CBauteilElementFHK* system : std::initializer_list<CBauteilElementFHK*>{&schichten, &platte}) {
+        system->anzahlMeldungen = 2;
+        EXPECT_TRUE(system->check(Phase::Zuruecksetzen));
+        EXPECT_EQ(system->anzahlMeldungen, 0);
+    }
+    EXPECT_TRUE(schichten.pruefungOffen);
+    EXPECT_FALSE(platte.pruefungOffen);
+
+    schichten.anzahlMeldungen = 1;
+    schichten.check(Phase::Pruefen);
+    EXPECT_TRUE(schichten.pruefungOffen) << "a message keeps the check pending";
+    schichten.anzahlMeldungen = 0;
+    schichten.check(Phase::Pruefen);
+    EXPECT_FALSE(schichten.pruefungOffen);
+    schichten.anzahlMeldungen = 3;
+    EXPECT_TRUE(schichten.check(Phase::Zuruecksetzen));
+    EXPECT_EQ(schichten.anzahlMeldungen, 3) << "nothing is left to check";
+}
+
 TEST_F(Schichtsystem, PrintDataHoldValuesRowsAndPicture)
 {
     CDataTree baum;
