@@ -122,7 +122,7 @@ private:
         if (m_alt.unclaimed.kinder.empty()) {
             CKreisZone& zone = baueKreis({}, {1, 1});
             if (!hatBeideBereiche())
-                zone.teileInKreiseAuf(m_boden.getBauteilElement(), false);
+                teileAuf(zone);
             return;
         }
 
@@ -133,6 +133,16 @@ private:
         const Anteil gleicherAnteil{1, static_cast<double>(kreise.size())};
         for (const AlterKreis& kreis : kreise)
             baueKreis(kreis, gesamtlaenge > 0 ? Anteil{kreis.rohrlaenge, gesamtlaenge} : gleicherAnteil);
+    }
+
+    /// A zone that is fed through this one runs through each of the circuits, so they all join the new zones.
+    void teileAuf(CKreisZone& zone)
+    {
+        const ZonenListe vorher = m_alt.fussboden->children<CKreisZone>();
+        zone.teileInKreiseAuf(m_boden.getBauteilElement(), false);
+        for (CKreisZone* kreis : m_alt.fussboden->children<CKreisZone>())
+            if (std::ranges::find(vorher, kreis) == vorher.end())
+                m_alt.neueZonen.push_back(kreis);
     }
 
     CKreisZone& baueKreis(const AlterKreis& kreis, Anteil anteil)

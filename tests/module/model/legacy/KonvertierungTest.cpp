@@ -130,6 +130,20 @@ TEST_F(KonvertierungTest, AZoneFedThroughAnotherIsPutInFrontOfEachOfItsCircuits)
     EXPECT_EQ(connections()[4]->anbindelaenge, 6);
 }
 
+TEST_F(KonvertierungTest, AZoneFedThroughOneWithoutCircuitsIsPutInFrontOfEachCircuitThatOneIsDividedInto)
+{
+    open({{"22, \"VORLAGE.VNOPPE.V16\", 150", "31, \"VORLAGE.VNOPPE.V16\", 150"}});
+
+    EXPECT_THAT(layoutOf(kHall), ElementsAre("1: 1.0 m² 0 W", "1: 1.0 m² 0 W", "1: 1.0 m² 0 W"));
+    const ZonenListe hall = zonesOf(kHall);
+    const ZonenListe kitchen = zonesOf(kKitchen);
+    ASSERT_EQ(hall.size(), 3u);
+    for (std::size_t i = 0; i < hall.size(); ++i) {
+        ASSERT_NE(hall[i]->getKreisEingang(), nullptr);
+        EXPECT_THAT(hall[i]->getKreisEingang()->getZonen(), ElementsAre(hall[i], kitchen[i]));
+    }
+}
+
 TEST_F(KonvertierungTest, AnsweringNoKeepsTheOlderDataThroughASave)
 {
     user.buttons = {"Nein", "Nein"};
