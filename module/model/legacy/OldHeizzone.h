@@ -58,10 +58,13 @@ public:
     /// Reading the main values also imports the system, and adds the zone's output to the floor's.
     bool readAttributes(const CProAttribut& record, LadeArt art) override;
 
-    /// Lays the floor as the zone was laid, and builds and designs the circuit zones that take its place.
+    /// Lays the floor as the zone was laid, and builds and designs the circuit zones that take its place. A zone fed
+    /// through another that is fed so as well converts that one first, wherever its room lies. Each converts once.
     void konvertiere();
 
 private:
+    bool m_konvertiert = false;
+
     void leseGrunddaten(CProAttBase io);
     void leseVerweise(CProAttBase io);
 };

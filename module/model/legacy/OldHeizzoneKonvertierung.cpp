@@ -11,6 +11,7 @@
 #include "pendrix/UnitFactors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -229,5 +230,10 @@ private:
 
 void CElexFKHRaum::COldHeizzone::konvertiere()
 {
+    if (std::exchange(m_konvertiert, true))
+        return;
+    // In a ring of zones that feed each other, the one met again stays without circuits in front.
+    if (auto* davor = elementCast<COldHeizzone>(vorlaufElement()); davor && davor->ueberAndereZone())
+        davor->konvertiere();
     Konvertierung(*this).ausfuehren();
 }

@@ -144,6 +144,25 @@ TEST_F(KonvertierungTest, AZoneFedThroughOneWithoutCircuitsIsPutInFrontOfEachCir
     }
 }
 
+TEST_F(KonvertierungTest, AZoneFedThroughAZoneOfALaterRoomThatIsFedThroughAnotherIsPutInFrontOfBoth)
+{
+    open({{"22, \"VORLAGE.VNOPPE.V16\", 150", "31, \"VORLAGE.VNOPPE.V16\", 150"},
+          {"52, \"VORLAGE.VNOPPE.V16\", 1500", "22, \"VORLAGE.VNOPPE.V16\", 1500"}});
+
+    EXPECT_THAT(layoutOf(kHall), ElementsAre("1: 1.5 m² 0 W", "1: 1.5 m² 0 W"));
+    const ZonenListe hall = zonesOf(kHall);
+    // After its blind and connecting area, which no manifold feeds and so are built first
+    ZonenListe kitchen = zonesOf(kKitchen);
+    kitchen.erase(kitchen.begin(), kitchen.begin() + 2);
+    const ZonenListe living = zonesOf(kLivingRoom);
+    ASSERT_EQ(hall.size(), 2u);
+    for (std::size_t i = 0; i < hall.size(); ++i) {
+        ASSERT_NE(hall[i]->getKreisEingang(), nullptr);
+        EXPECT_THAT(hall[i]->getKreisEingang()->getZonen(),
+                    ElementsAre(hall[i], kitchen[i], living[2 * i], living[2 * i + 1]));
+    }
+}
+
 TEST_F(KonvertierungTest, AnsweringNoKeepsTheOlderDataThroughASave)
 {
     user.buttons = {"Nein", "Nein"};
