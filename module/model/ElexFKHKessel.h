@@ -10,7 +10,7 @@ public:
 
     CElexFKHKessel() : CProElex(kStorageKey, Modul::Heizen) {}
 
-    bool readAttribute(const CProAttribut&) override { return true; }
+    bool readAttribute(const CProAttribut&) override { return false; }
     ProNodePtr saveToNode() override { return nullptr; }
     bool calculate(int phase) override;
 };

@@ -48,6 +48,10 @@ ProNodePtr CProElement::saveToNode()
 
     for (const auto& elex : m_elex) {
         ProNodePtr data = elex->saveToNode();
+        // What a newer version stored on an object that stores nothing itself is kept all the same.
+        const bool hatFremdes = !elex->m_unclaimed.attribute.empty() || !elex->m_unclaimed.kinder.empty();
+        if (!data && hatFremdes)
+            data = makeNode();
         if (data)
             data->append(elex->m_unclaimed);
         node->addKind(elex->storageKey, std::move(data));

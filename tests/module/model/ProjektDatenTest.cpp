@@ -88,6 +88,23 @@ TEST_F(ProjektDatenTest, LoadingDropsBrokenReferencesAndOffersOnceToGiveFeedLine
     EXPECT_EQ(findElementById<CKreisZone>(feedLines[1])->partner->rohrlaengeAnteil, 5);
 }
 
+TEST_F(ProjektDatenTest, TheHeatGeneratorKeepsRecordsOfANewerVersion)
+{
+    QByteArray stored = writeProjekt();
+    const qsizetype kessel = stored.indexOf(R"("name": "Kessel")");
+    ASSERT_GE(kessel, 0);
+    const QByteArray kinder = R"("nodes": [)";
+    stored.insert(stored.indexOf(kinder, kessel) + kinder.size(),
+                  R"({"name": "FKHKesselElex", "records": [["Neu", 1, "a"]]}, )");
+    CString error;
+    ASSERT_TRUE(readProjekt(stored, error)) << error.toStdString();
+
+    const QByteArray saved = writeProjekt();
+    EXPECT_TRUE(saved.contains(R"(["Neu", 1, "a"])"));
+    ASSERT_TRUE(readProjekt(saved, error));
+    EXPECT_EQ(writeProjekt(), saved);
+}
+
 TEST_F(ProjektDatenTest, CollectsBuildUpsByKind)
 {
     const CBauteilElementFHK* ceiling = moduleCeilingSystem();

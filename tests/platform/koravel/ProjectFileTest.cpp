@@ -41,10 +41,23 @@ struct Daten : CProElex
     CHtWert temperatur{WertArt::Temperatur};
 };
 
+/// Stores nothing of its own.
+struct OhneDaten : CProElex
+{
+    OhneDaten() : CProElex("OhneDaten", Modul::Heizen) {}
+
+    bool readAttribute(const CProAttribut&) override { return false; }
+    ProNodePtr saveToNode() override { return nullptr; }
+};
+
 class ProjectFileTest : public HostTest
 {
 protected:
-    ProjectFileTest() { registerElexClass(ElementTyp::Raum, runtimeClass<Daten>()); }
+    ProjectFileTest()
+    {
+        registerElexClass(ElementTyp::Raum, runtimeClass<Daten>());
+        registerElexClass(ElementTyp::Raum, runtimeClass<OhneDaten>());
+    }
 };
 
 TEST_F(ProjectFileTest, ValuesReadBackExactlyAndSavingAgainGivesTheSameBytes)
@@ -109,10 +122,16 @@ TEST_F(ProjectFileTest, WhatNobodyClaimsSurvives)
     room->unclaimed.addKind("FremdesElement", std::move(alien));
     const CProNodeBase unclaimed = room->unclaimed;
 
-    read(writeProjekt().replace("[\"GD\"", "[\"gd\""));
+    read(writeProjekt()
+             .replace("[\"GD\"", "[\"gd\"")
+             .replace(R"("name": "Daten")", R"("name": "OhneDaten", "records": [["neu", 1]]}, {"name": "Daten")"));
 
     EXPECT_EQ(first(ElementTyp::Raum)->unclaimed, unclaimed);
-    EXPECT_THAT(writeProjekt().toStdString(), HasSubstr("[\"gd\""));
+    const QByteArray saved = writeProjekt();
+    EXPECT_THAT(saved.toStdString(), HasSubstr("[\"gd\""));
+    EXPECT_THAT(saved.toStdString(), HasSubstr("[\"neu\", 1]"));
+    read(saved);
+    EXPECT_EQ(writeProjekt(), saved);
     EXPECT_GT(addRoom("B")->getId(), 5000);
 }
 
