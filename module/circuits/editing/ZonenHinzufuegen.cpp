@@ -302,6 +302,11 @@ CKreisZone* fuegeKreisAufFreierFlaecheHinzu(CProElement* raumbauteil, bool kuehl
     return zone;
 }
 
+double randzoneAufFreierFlaeche(const CElexFKHRaumbauteil& daten, double gewuenscht)
+{
+    return std::min(gewuenscht, std::max(0.0, daten.getFlaecheOhneFesteZonen()));
+}
+
 CKreisZone* fuegeZonenMitRandzoneHinzu(CProElement* raumbauteil, bool kuehlfall)
 {
     const Verlegeflaeche flaeche = bereiteVor(raumbauteil, kuehlfall);
@@ -314,9 +319,7 @@ CKreisZone* fuegeZonenMitRandzoneHinzu(CProElement* raumbauteil, bool kuehlfall)
     const std::optional<RandzonenWahl> wahl = dialog ? dialog() : std::nullopt;
     if (!wahl || wahl->flaeche == 0)
         return nullptr;
-    // No more edge zone than the floor has free once blind areas and feed lines are taken off: more would order pipe
-    // for a surface that is not there.
-    const double randFlaeche = std::min(wahl->flaeche, std::max(0.0, flaeche.daten->getFlaecheOhneFesteZonen()));
+    const double randFlaeche = randzoneAufFreierFlaeche(*flaeche.daten, wahl->flaeche);
     if (!(randFlaeche > 0))
         return nullptr;
     if (wahl->ausfuehrung == RandzonenWahl::Einfach)

@@ -22,6 +22,10 @@ CKreisZone* fuegeKreiszoneHinzu(const CString& schluessel, CProElement* raumbaut
 /// An occupied zone over the free laying area, divided into as many circuits as the limits ask for.
 CKreisZone* fuegeKreisAufFreierFlaecheHinzu(CProElement* raumbauteil, bool kuehlfall, CProElement* verteiler = nullptr);
 
+/// As much of the edge zone `gewuenscht` (m²) as the surface has room for once blind areas and feed lines are taken
+/// off. More would order pipe and plates for a surface that is not there.
+double randzoneAufFreierFlaeche(const CElexFKHRaumbauteil& daten, double gewuenscht);
+
 /// Asks for an edge zone and adds it with an occupied zone.
 CKreisZone* fuegeZonenMitRandzoneHinzu(CProElement* raumbauteil, bool kuehlfall);
 

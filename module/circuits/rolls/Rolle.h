@@ -21,13 +21,17 @@ public:
         : laenge(rollenLaenge), menge(listenMenge), artikel(rollenArtikel)
     {}
 
-    /// Rounded to a micrometre, so that parts in centimetres that fill a roll exactly leave nothing and no less.
+    /// Decimals of a metre that pipe lengths on rolls are rounded to: centimetres for a circuit, micrometres for
+    /// what a roll has left, so that parts in centimetres that fill a roll exactly leave nothing and no less.
+    static constexpr int kStellenKreis = 2;
+    static constexpr int kStellenRest = 6;
+
     double getRestlaenge() const
     {
         double belegt = 0.0;
         for (const RollenAbschnitt& abschnitt : abschnitte)
             belegt += abschnitt.laenge;
-        return roundToDecimals(laenge - belegt, 6);
+        return roundToDecimals(laenge - belegt, kStellenRest);
     }
 
     void addAbschnitt(double abschnittLaenge, int* ziel) { abschnitte.push_back({abschnittLaenge, ziel}); }

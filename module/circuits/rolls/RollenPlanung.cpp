@@ -174,7 +174,7 @@ void planeRollenFuerKreise(std::vector<CRolle>& ergebnis, const std::vector<CRol
     std::vector<RollenAbschnitt> abschnitte;
     for (CKreisEingang* anschluss : anschluesse) {
         // A sum of lengths in centimetres that is a roll long must not need a sliver of a second roll.
-        double laenge = roundToDecimals(getBestellteRohrlaenge(*anschluss), 2);
+        double laenge = roundToDecimals(getBestellteRohrlaenge(*anschluss), CRolle::kStellenKreis);
         if (!(laenge > 0 && laenge <= kMaxRollenJeKreis * laengsteRolle))
             continue;
         for (; laenge > laengsteRolle; laenge -= laengsteRolle)

@@ -44,13 +44,6 @@ bool hatFlaecheUndLast(const RaumHlpStruct& zeile, bool kuehlfall)
            !isNearlyZero(zeile.pRaumDaten->getSollLeistungFlaechenheizung(kuehlfall));
 }
 
-/// The edge zone, as much of it as the floor has room for once blind areas and feed lines are taken off. More would
-/// order pipe and plates for a surface that is not there.
-double randzoneAufBoden(const RaumHlpStruct& zeile)
-{
-    return std::min(zeile.dRandzonenFlaeche, std::max(0.0, zeile.pFussbodenDaten->getFlaecheOhneFesteZonen()));
-}
-
 } // namespace
 
 bool pruefeSysteme(bool fragen, bool kuehlfall)
@@ -93,7 +86,8 @@ bool schnellAuslegen(RaumHlpStruct& zeile, bool kuehlfall)
     if (zeile.pFussbodenDaten->aktiv) {
         // In a case that is off no spacing gives any output, and the floor would get the narrowest.
         zeile.pRaumDaten->setActive(modulCode(kuehlfall), true);
-        belegeBoden(*zeile.pFussboden, randzoneAufBoden(zeile), kuehlfall, verteiler);
+        belegeBoden(*zeile.pFussboden, randzoneAufFreierFlaeche(*zeile.pFussbodenDaten, zeile.dRandzonenFlaeche),
+                    kuehlfall, verteiler);
         setzeAnbindelaenge(*zeile.pFussboden, zeile.dAnbindelaenge);
     }
     // No calculation run shares the output out, so the new zones would be asked for nothing in the other case.
