@@ -39,18 +39,47 @@ void sucheEngstesRaster(CKreisZone& zone, const CBauteilElementFHK& bauteil, CKr
     } while (bauteil.findNaechstesRaster(zone.systemIndex, true));
 }
 
+/// The zone, and the edge zones that it gives its output together with. Edge zones beside an occupied zone share its
+/// inlet and its spread and keep the narrowest spacing, so the spread that gives the circuit's output leaves them more
+/// than their share and the occupied zone less: asked for its own share alone, it would end at the narrowest spacing
+/// too. An edge zone that gives all it can has no share to count.
+std::vector<const CKreisZone*> zonenMitGemeinsamerLeistung(const CKreisZone& zone, bool kuehlfall)
+{
+    std::vector<const CKreisZone*> zonen{&zone};
+    const CRefKreisZone* referenz = zone.kreisTyp == KreisTyp::Aufenthaltszone ? zone.getReferenz() : nullptr;
+    const CProElement* abzweig = referenz ? referenz->getParent() : nullptr;
+    if (!abzweig)
+        return zonen;
+    for (const CRefKreisZone* daneben : abzweig->children<CRefKreisZone>()) {
+        const CKreisZone* rand = daneben != referenz ? daneben->getZone() : nullptr;
+        if (rand && rand->kreisTyp == KreisTyp::Randzone && !rand->getFallDaten(kuehlfall).maxLeistung)
+            zonen.push_back(rand);
+    }
+    return zonen;
+}
+
 /// The widest spacing that gives the required output, or at which the surface reaches its limit.
 void sucheWeitestesRaster(CKreisZone& zone, const CBauteilElementFHK& bauteil, CKreisEingang& anschluss, bool kuehlfall)
 {
     constexpr double kTemperaturToleranz = 0.05;
     constexpr double kLeistungsToleranz = 1;
 
-    const sKreisFallDaten& fall = zone.getFallDaten(kuehlfall);
+    const std::vector<const CKreisZone*> gemeinsam = zonenMitGemeinsamerLeistung(zone, kuehlfall);
+    int sollLeistung = 0;
+    for (const CKreisZone* beteiligt : gemeinsam)
+        sollLeistung += beteiligt->getFallDaten(kuehlfall).sollLeistung;
+    const auto leistung = [&] {
+        double summe = 0;
+        for (const CKreisZone* beteiligt : gemeinsam)
+            summe += beteiligt->flaeche * beteiligt->getFallDaten(kuehlfall).waermestromdichte;
+        return summe;
+    };
+
     bauteil.findLetztesRaster(zone.systemIndex, true);
     do {
         if (zone.getSystemDaten().verlegeabstand == 0 || !probiereRaster(zone, anschluss, kuehlfall) ||
             dblGreaterEqualInt(zone.getGrenzUeberschreitung(kuehlfall), 0, kTemperaturToleranz) ||
-            dblGreaterEqualInt(zone.flaeche * fall.waermestromdichte, fall.sollLeistung, kLeistungsToleranz))
+            dblGreaterEqualInt(leistung(), sollLeistung, kLeistungsToleranz))
             return;
     } while (bauteil.findVorherigesRaster(zone.systemIndex, true));
 }

@@ -151,6 +151,42 @@ TEST_F(Adding, ZonesInSeriesAreSpreadEvenlyAndBlindAreasStayOut)
     EXPECT_EQ(blind->getReferenz(), nullptr);
 }
 
+// Side by side on one connection, edge and occupied zone share inlet and spread: 8 K from 40 °C into a room of 20 °C
+// give both Δθ_H = 8 / ln(20 / 12) = 15.6609 K. K_H with the covering of 0.10 is 3.7656 at 100 mm, 3.4083 at 150 mm
+// and 3.0856 at 200 mm. So 2 m² of edge zone at 100 mm give 117.95 W, and 6 m² of occupied zone give 289.94 W at
+// 200 mm, 320.26 W at 150 mm and 353.84 W at 100 mm.
+TEST_F(Adding, AnOccupiedZoneBesideItsEdgeZoneTakesTheWidestSpacingAtWhichBothGiveTheirOutput)
+{
+    projectData().heizen.minSpreizung = projectData().heizen.maxSpreizung = 8;
+    CBauteilElementFHK* system = referenceSystem();
+    system->erstesErlaubtesRaster = system->findRasterZuAbstand(100);
+    system->letztesErlaubtesRaster = system->findRasterZuAbstand(200);
+    CProElement* manifold = addManifold(40, 16);
+
+    // The floor of 8 m² is shared out as 2 m² + 6 m² (whole W): the pair must give edge + occupied, within 1 W.
+    const std::pair<double, int> cases[] = {
+        {50, 200},     // 100 + 300 W: at 200 mm 117.95 + 289.94 = 407.89 >= 400, though 289.94 < 300
+        {54.375, 150}, // 108 + 326 W: at 200 mm 407.89 < 434, at 150 mm 117.95 + 320.26 = 438.21 >= 434
+        {62.5, 100},   // 125 + 375 W: at 100 mm 117.95 + 353.84 = 471.79 < 500 too, so the narrowest
+    };
+    for (const auto& [heatFlux, spacing] : cases) {
+        SCOPED_TRACE(heatFlux);
+        RaumBauteil* floor = addFloor(4, 2, heatFlux);
+        const CKreisZone* edge = fuegeRandzoneHinzu(floor, false, 2, 0, kHeating, manifold);
+        ASSERT_EQ(zonesOf(floor).size(), 2u);
+        const CKreisZone* occupied = zonesOf(floor).back();
+        ASSERT_EQ(occupied->getKreisEingang(), edge->getKreisEingang());
+
+        const auto expectSpacings = [&](const char* when) {
+            EXPECT_EQ(edge->getSystemDaten().verlegeabstand, 100) << when;
+            EXPECT_EQ(occupied->getSystemDaten().verlegeabstand, spacing) << when;
+        };
+        expectSpacings("added");
+        designRoom(floor->getParentOfClass<Raum>());
+        expectSpacings("designed again");
+    }
+}
+
 TEST_F(Adding, TheRoomMenuOffersWhatFits)
 {
     referenceSystem();
