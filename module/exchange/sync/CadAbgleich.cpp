@@ -10,6 +10,7 @@
 #include "exchange/sync/Rueckschreiben.h"
 #include "exchange/sync/VerlegeflaechenUebernahme.h"
 #include "framework/WaitCursor.h"
+#include "koravel/Berechnung.h"
 #include "koravel/Host.h"
 #include "koravel/HtProjekt.h"
 #include "pendrix/User.h"
@@ -66,6 +67,9 @@ void cadAbgleichVoll()
         const CWaitCursor warten;
         uebernehme(*antwort, cadMeldungen);
         optimiereAlleRaeume(getAktProjekt()->getGebaeude(), OptimierungsModus::Spreizung, isKuehlfallAktuell());
+        // Sharing the loads out only marks the circuits, and the manifolds' sums and valve settings follow from all of
+        // them: without a full run the drawing would show the results of the one before.
+        berechneProjekt();
         cadErgebnisseSchreiben();
     }
     updateAllViews();

@@ -95,6 +95,35 @@ TEST_F(Synchronisation, TheDrawingFileHoldsTheResultsAndAFurtherRunChangesNothin
     EXPECT_EQ(stored(), reloaded);
 }
 
+TEST_F(Synchronisation, ARaisedLoadReachesTheDrawingCalculatedInOneRun)
+{
+    importAndCalculate();
+    CProElement* manifold = findElementByCADKey("20");
+    saveElementCADKey(manifold, cad->drawing().add(ObjectType::Label).handle, CadSlot::Etikett);
+    ASSERT_TRUE(zone("42")->etikettInCad());
+    const CElexVerteiler& results = *CElexVerteiler::von(manifold);
+    const double before = results.heizFall.leistungGesamt;
+
+    room("10")->setLastManuell(1500, false);
+    synchronise();
+    EXPECT_THAT(user.messages, IsEmpty());
+    const std::string project = stored();
+    const std::optional<QByteArray> drawing = readFile(path());
+    const DrawingObject& manifoldLabel = drawn(getElementCADKey(manifold, CadSlot::Etikett));
+    const DrawingObject& zoneLabel = drawn(getElementCADKey(zone("42"), CadSlot::Etikett));
+
+    // All circuits of the living room hang on this manifold, so it supplies at least the 1000 W added there.
+    EXPECT_GE(results.heizFall.leistungGesamt - before, 1000);
+    EXPECT_EQ(manifoldLabel.line("QGES_H"), Format("%.0f W", results.heizFall.leistungGesamt));
+    EXPECT_EQ(zoneLabel.line("MSTROM_H"), Format("%.1f kg/h", zone("42")->getKreisEingang()->heizFall.massenstrom));
+
+    // A calculation and a further run find nothing left to bring up to date.
+    berechneProjekt();
+    EXPECT_EQ(stored(), project);
+    synchronise();
+    EXPECT_EQ(readFile(path())->toStdString(), drawing->toStdString());
+}
+
 TEST_F(Synchronisation, ChangesTravelBothWays)
 {
     importAndCalculate();
