@@ -183,7 +183,7 @@ void importiereRaum(CProElement& wohnung, const WebRaum& vorgabe, const CBauteil
 void importiereGebaeudeteil(const WebAuslegung& auslegung, const CBauteilElementFHK& bauteil)
 {
     CGebaeude& gebaeude = *getAktProjekt()->getGebaeude();
-    gebaeude.entferneLeereGebaeudeteile();
+    gebaeude.entferneUnberuehrtenGebaeudeteil();
     CProElement& teil = *gebaeude.createChild(ElementTyp::Gebaeudeteil);
     if (getAktProjekt()->mitGebaeudeteil == 0)
         teil.flags |= ElementFlag::Verborgen;

@@ -4,6 +4,7 @@
 #include "circuits/zones/KreisZone.h"
 #include "koravel/ProjektDatei.h"
 #include "koravel/Schicht.h"
+#include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHProjekt.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -182,6 +183,27 @@ TEST_F(WebImportTest, LevelsAreNumberedWithinTheirParentAndOddItemsSkipped)
             levels.append(element->getNummer() + element->getName());
     }
     EXPECT_EQ(levels.join(u' '), "1Keller 2Höhe 1 1Wohnen 2Wohnen 2 1Wohnen 2Wohnen");
+}
+
+TEST_F(WebImportTest, TheDesignJoinsTheBuildingAsAPartAndLeavesTheUsersLevelsAlone)
+{
+    CProElement* ersterTeil = projekt()->getGebaeude()->getChild(0);
+    ersterTeil->createChild(ElementTyp::Geschoss)->setBezeichnung("Dachgeschoss");
+    auto* verteiler = strang()->createChild<CVerteilerElement>();
+    verteiler->zugeordneteEbeneId = geschoss()->getId();
+    importRooms({webRoom()});
+
+    ASSERT_EQ(projekt()->getGebaeude()->getChildCount(), 2);
+    EXPECT_EQ(projekt()->getGebaeude()->getChild(0), ersterTeil);
+    EXPECT_THAT(ersterTeil->descendants(), SizeIs(3)) << "storey, flat and the storey that the user added";
+    EXPECT_EQ(findElementById(verteiler->zugeordneteEbeneId), geschoss());
+    EXPECT_THAT(projekt()->getGebaeude()->getChild(1)->descendants<Raum>(), SizeIs(1));
+
+    newProjekt();
+    const int alterTeil = projekt()->getGebaeude()->getChild(0)->getId();
+    importRooms({webRoom()});
+    ASSERT_EQ(projekt()->getGebaeude()->getChildCount(), 1) << "the untouched part of a new project makes way";
+    EXPECT_NE(projekt()->getGebaeude()->getChild(0)->getId(), alterTeil);
 }
 
 TEST_F(WebImportTest, SeveralFlatsOfAStoreyAreShownAndGetAManifoldEach)
