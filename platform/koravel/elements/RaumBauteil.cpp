@@ -82,7 +82,7 @@ void RaumBauteil::refreshState()
     // Older hosts let width × length win, and kept the former area when the measures changed.
     const int version = getAktProjekt()->getDateiVersion();
     const double rechteck = breite.getValue() * laenge.getValue();
-    if (version > 0 && version < CHtProjekt::kVersionMitEingegebenerFlaeche && rechteck > 0 &&
+    if (version > 0 && version < CHtProjekt::kVersionMitEingegebenerFlaeche && flaeche > 0 && rechteck > 0 &&
         std::abs(flaeche - rechteck) > kGleicheFlaeche)
         setFlaecheEingegeben(false);
 }
