@@ -107,6 +107,7 @@ void shapeComponent(RaumBauteil& component, int kind)
     component.breite = wall ? room->laenge : room->breite;
     component.laenge = wall ? room->hoehe : room->laenge;
     component.flaeche = wall ? 0 : room->getFlaeche();
+    component.setFlaecheEingegeben(!wall && room->isFlaecheEingegeben());
 }
 
 bool usesComponent(CProElement& element)

@@ -221,7 +221,7 @@ void addRoom(Groups& groups, Raum& room)
     groups.front().fields.push_back(toggle("bad", "Bad oder Dusche"_tr, room.istBad(), [&room](bool on) {
         room.nutzungsArt = on ? NutzungsArt::Bad : NutzungsArt::Wohnen;
     }));
-    // An entered area counts only without width and length.
+    // A typed width or length makes the room a rectangle again; a typed area leaves it without measures.
     groups.push_back(
         {"Maße"_tr,
          {number("breite", "Breite", kLength, room.breite.getValue(),
@@ -260,9 +260,15 @@ void addComponent(Groups& groups, RaumBauteil& component)
     };
     groups.push_back({"Maße"_tr,
                       {number("breite", wall ? "Länge" : "Breite", kLength, component.breite.getValue(),
-                              [&component](double typed) { component.breite.setValue(typed); }),
+                              [&component](double typed) {
+                                  component.breite.setValue(typed);
+                                  component.setFlaecheEingegeben(false);
+                              }),
                        number("laenge", wall ? "Höhe" : "Länge", kLength, component.laenge.getValue(),
-                              [&component](double typed) { component.laenge.setValue(typed); }),
+                              [&component](double typed) {
+                                  component.laenge.setValue(typed);
+                                  component.setFlaecheEingegeben(false);
+                              }),
                        number("flaeche", "Fläche", kArea, component.getFlaeche(), setArea)}});
 }
 

@@ -92,6 +92,7 @@ RaumBauteil* CElexFKHRaum::neuesRaumbauteil(int art)
         bauteil->breite.setValue(raum->bodenBreite);
         bauteil->laenge.setValue(raum->bodenLaenge);
         bauteil->flaeche = raum->getGrundflaeche();
+        bauteil->setFlaecheEingegeben(raum->isFlaecheEingegeben());
     }
     return bauteil;
 }

@@ -28,12 +28,12 @@ inline constexpr int Fremdmodul = 5000; ///< an element of another calculation m
 inline constexpr int Heizkoerper = 5002;
 } // namespace ElementTyp
 
-/// Bits of CProElement::flags. The host stores them all, and acts only on `Verborgen`.
+/// Bits of CProElement::flags. The host stores them all, and acts only on `Verborgen` and `FlaecheEingegeben`.
 namespace ElementFlag {
 inline constexpr unsigned Verwaltet = 0x1; ///< made and kept by a module
 inline constexpr unsigned Zusammengesetzt = 0x4;
-inline constexpr unsigned FlaecheEingegeben = 0x8;
-inline constexpr unsigned Verborgen = 0x10; ///< the project tree shows its children in its place
+inline constexpr unsigned FlaecheEingegeben = 0x8; ///< a room or a room component whose area counts before its measures
+inline constexpr unsigned Verborgen = 0x10;        ///< the project tree shows its children in its place
 inline constexpr unsigned Verknuepft = 0x20;
 inline constexpr unsigned Hydraulisch = 0x40;
 inline constexpr unsigned Nummeriert = 0x800;

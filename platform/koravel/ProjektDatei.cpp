@@ -66,11 +66,7 @@ void ensureRoots()
 
 void addFirstElements()
 {
-    CProElement* teil = g_projekt->getGebaeude()->createChild(ElementTyp::Gebaeudeteil);
-    teil->flags |= ElementFlag::Verborgen;
-    CProElement* geschoss = teil->createChild(ElementTyp::Geschoss);
-    geschoss->setBezeichnung("Erdgeschoss"_tr);
-    geschoss->createChild(ElementTyp::Wohnung)->setBezeichnung("Unbenannt"_tr);
+    g_projekt->getGebaeude()->legeErstenGebaeudeteilAn();
     ensureChild(g_projekt->getAnlagenWurzel(), ElementTyp::Strang);
     ensureChild(g_projekt->getAnlagenWurzel(), ElementTyp::Regelung);
 }

@@ -2,7 +2,7 @@
 
 // The project file as JSON:
 //
-//     {"format": "solvanto", "version": 1, "hostVersion": 7000, "projekt": NODE}
+//     {"format": "solvanto", "version": 1, "hostVersion": 7001, "projekt": NODE}
 //     NODE = {"name": "Raum", "records": [["ProEl", 12, 1, "Wohnen", ...], ...], "nodes": [NODE, ...]}
 
 #include "koravel/ProNodeBase.h"

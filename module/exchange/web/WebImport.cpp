@@ -4,7 +4,6 @@
 #include "circuits/zones/RaumbauteilTexte.h"
 #include "exchange/web/WebAuslegung.h"
 #include "frame/ElementTyp.h"
-#include "frame/Numeric.h"
 #include "framework/WaitCursor.h"
 #include "koravel/ElementBefehle.h"
 #include "koravel/Host.h"
@@ -138,9 +137,8 @@ CProElement& haengeAn(CProElement& parent, int typ, const CString& name)
 
 void setzeRaumwerte(Raum& raum, const WebRaum& vorgabe)
 {
-    // Width and length would overrule the area of a room that is no rectangle.
-    const bool rechteck = vorgabe.flaeche <= 0 || isNearlyEqual(vorgabe.breite * vorgabe.laenge, vorgabe.flaeche);
-    raum.setMasse(rechteck ? vorgabe.breite : 0, rechteck ? vorgabe.laenge : 0, vorgabe.flaeche);
+    // A room that is no rectangle keeps the area of the design, and its width and length all the same.
+    raum.setMasse(vorgabe.breite, vorgabe.laenge, vorgabe.flaeche, true);
     raum.temperatur.setValue(vorgabe.temperatur);
     raum.setLastManuell(vorgabe.last, kHeizfall);
     raum.nutzungsArt = vorgabe.bad ? NutzungsArt::Bad : NutzungsArt::Wohnen;
@@ -183,7 +181,7 @@ void importiereRaum(CProElement& wohnung, const WebRaum& vorgabe, const CBauteil
 void importiereGebaeudeteil(const WebAuslegung& auslegung, const CBauteilElementFHK& bauteil)
 {
     CGebaeude& gebaeude = *getAktProjekt()->getGebaeude();
-    gebaeude.entferneLeereGebaeudeteile();
+    gebaeude.entferneUnberuehrtenGebaeudeteil();
     CProElement& teil = *gebaeude.createChild(ElementTyp::Gebaeudeteil);
     if (getAktProjekt()->mitGebaeudeteil == 0)
         teil.flags |= ElementFlag::Verborgen;

@@ -12,8 +12,11 @@ public:
     double getDefaultVerteilerVorlaufTemperatur(bool kuehlung) const { return m_vorlauf[kuehlung]; }
     void setDefaultVerteilerVorlaufTemperatur(double temperatur, bool kuehlung) { m_vorlauf[kuehlung] = temperatur; }
 
-    /// Removes the parts of the building that hold no room, such as the one of a new project.
-    void entferneLeereGebaeudeteile();
+    /// Gives a new project its hidden part with one storey and one flat.
+    void legeErstenGebaeudeteilAn();
+    /// Removes that part while it is the building's only one and still as it was made: the user has named, numbered,
+    /// filled or assigned none of the three, and has added nothing to them.
+    void entferneUnberuehrtenGebaeudeteil();
 
 protected:
     void felder(CProAttBase& io) override { io(m_vorlauf); }

@@ -19,16 +19,16 @@ double followInner(double outer, double formerInner, double inner)
 
 double Raum::getFlaeche() const
 {
-    return rechteckOderFlaeche(breite.getValue(), laenge.getValue(), flaeche);
+    return rechteckOderFlaeche(breite.getValue(), laenge.getValue(), flaeche, isFlaecheEingegeben());
 }
 
 double Raum::getGrundflaeche() const
 {
-    const double aussen = rechteckOderFlaeche(bodenBreite, bodenLaenge, bodenFlaeche);
+    const double aussen = rechteckOderFlaeche(bodenBreite, bodenLaenge, bodenFlaeche, isFlaecheEingegeben());
     return aussen > 0 ? aussen : getFlaeche();
 }
 
-void Raum::setMasse(double neueBreite, double neueLaenge, double neueFlaeche)
+void Raum::setMasse(double neueBreite, double neueLaenge, double neueFlaeche, bool flaecheEingegeben)
 {
     constexpr double kGleicheFlaeche = 0.01;
     const double alteGrundflaeche = getGrundflaeche();
@@ -39,6 +39,7 @@ void Raum::setMasse(double neueBreite, double neueLaenge, double neueFlaeche)
     breite.setValue(neueBreite);
     laenge.setValue(neueLaenge);
     flaeche = neueFlaeche;
+    setFlaecheEingegeben(flaecheEingegeben);
 
     // A further component of a kind starts without measures, and must not take those of a room that had none either.
     std::vector<int> erledigteArten;
@@ -51,7 +52,13 @@ void Raum::setMasse(double neueBreite, double neueLaenge, double neueFlaeche)
         bauteil->breite.setValue(bodenBreite);
         bauteil->laenge.setValue(bodenLaenge);
         bauteil->flaeche = bodenFlaeche;
+        bauteil->setFlaecheEingegeben(flaecheEingegeben);
     }
+}
+
+void Raum::setFlaecheEingegeben(bool an)
+{
+    flags = an ? flags | ElementFlag::FlaecheEingegeben : flags & ~ElementFlag::FlaecheEingegeben;
 }
 
 CString Raum::getCurrentCADKey() const

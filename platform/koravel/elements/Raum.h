@@ -35,13 +35,18 @@ public:
 
     Raum() : CHostElement(ElementTyp::Raum) {}
 
-    /// Width × length when both are above 0, else the area last entered.
+    /// The area that was entered for a room of another shape; else width × length when both are above 0, else the
+    /// area last entered.
     double getFlaeche() const;
     /// The same for the outer measures; the inner area when there are none.
     double getGrundflaeche() const;
     double getHoehe() const { return hoehe.getValue(); }
-    /// Sets the inner measures. The outer ones, and the floors, ceilings and roofs that cover the room, follow.
-    void setMasse(double neueBreite, double neueLaenge, double neueFlaeche);
+    /// Whether the area counts whatever width and length are, as for a room that is no rectangle.
+    bool isFlaecheEingegeben() const { return (flags & ElementFlag::FlaecheEingegeben) != 0; }
+    void setFlaecheEingegeben(bool an);
+    /// Sets the inner measures, and whether the area counts before them. The outer ones, and the floors, ceilings and
+    /// roofs that cover the room, follow.
+    void setMasse(double neueBreite, double neueLaenge, double neueFlaeche, bool flaecheEingegeben = false);
 
     const CHtWert& getHeizTemperatur() const { return temperatur; }
     const CHtWert& getKuehlTemperatur() const { return kuehlTemperatur; }

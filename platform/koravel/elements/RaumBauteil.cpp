@@ -1,11 +1,15 @@
 #include "koravel/elements/RaumBauteil.h"
 
+#include "koravel/HtProjekt.h"
 #include "koravel/elements/Rechteck.h"
 #include "pendrix/Translation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+constexpr double kGleicheFlaeche = 1e-6; // m²
 
 constexpr BauteilArtInfo kArten[] = {
     {RaumbauteilArt::Fussboden, "FB", "Fußboden", NachbarArt::Beheizt},
@@ -48,7 +52,12 @@ void RaumBauteil::setArt(int neueArt)
 
 double RaumBauteil::getFlaeche() const
 {
-    return rechteckOderFlaeche(breite.getValue(), laenge.getValue(), flaeche);
+    return rechteckOderFlaeche(breite.getValue(), laenge.getValue(), flaeche, isFlaecheEingegeben());
+}
+
+void RaumBauteil::setFlaecheEingegeben(bool an)
+{
+    flags = an ? flags | ElementFlag::FlaecheEingegeben : flags & ~ElementFlag::FlaecheEingegeben;
 }
 
 double RaumBauteil::getWert(int wertId, double fallback) const
@@ -66,6 +75,16 @@ bool RaumBauteil::setWert(int wertId, double wert)
         return false;
     m_wertFussboden = wert;
     return true;
+}
+
+void RaumBauteil::refreshState()
+{
+    // Older hosts let width × length win, and kept the former area when the measures changed.
+    const int version = getAktProjekt()->getDateiVersion();
+    const double rechteck = breite.getValue() * laenge.getValue();
+    if (version > 0 && version < CHtProjekt::kVersionMitEingegebenerFlaeche && flaeche > 0 && rechteck > 0 &&
+        std::abs(flaeche - rechteck) > kGleicheFlaeche)
+        setFlaecheEingegeben(false);
 }
 
 void RaumBauteil::felder(CProAttBase& io)

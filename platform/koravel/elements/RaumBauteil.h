@@ -78,8 +78,12 @@ public:
 
     /// Sets the kind, with the neighbour that is usual for it.
     void setArt(int neueArt);
-    /// Width × length when both are above 0, else the area last entered.
+    /// The area that was entered for a surface of another shape; else width × length when both are above 0, else the
+    /// area last entered.
     double getFlaeche() const;
+    /// Whether the area counts whatever width and length are.
+    bool isFlaecheEingegeben() const { return (flags & ElementFlag::FlaecheEingegeben) != 0; }
+    void setFlaecheEingegeben(bool an);
     /// The length of a wall.
     double getLaengeWert() const { return breite.getValue(); }
     int getNachbarArt() const { return nachbarArt; }
@@ -91,6 +95,7 @@ public:
     /// The room answers for its temperatures.
     double getWert(int wertId, double fallback = 0) const override;
     bool setWert(int wertId, double wert) override;
+    void refreshState() override;
 
 protected:
     void felder(CProAttBase& io) override;

@@ -104,7 +104,8 @@ TEST_F(RaumbauteilTest, OnlyAnOlderFileHasItsLastSavedCadKeyMadeTheKey)
     const QByteArray file = writeProjekt();
     for (const auto& [version, key] : {std::pair{"6866", "2A"}, {"6865", "1F"}}) {
         QByteArray older = file;
-        older.replace(older.indexOf("7000", older.indexOf("hostVersion")), 4, version);
+        const QByteArray current = QByteArray::number(CHtProjekt::kDateiVersion);
+        older.replace(older.indexOf(current, older.indexOf("hostVersion")), current.size(), version);
         CString error;
         ASSERT_TRUE(readProjekt(older, error));
         floor = findElementById<RaumBauteil>(id);

@@ -2,9 +2,13 @@
 
 #include "koravel/Berechnung.h"
 #include "koravel/ElementBefehle.h"
+#include "koravel/elements/Geschoss.h"
 #include "koravel/elements/RaumBauteil.h"
+#include "koravel/elements/VerteilerElement.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 namespace {
 
@@ -202,6 +206,50 @@ TEST_F(TreeTest, ACopyHasTheValuesButNoIdLinkOrDrawingKeyOfItsSource)
     EXPECT_FALSE(hatCADElement(probeCopy));
     EXPECT_EQ(g_events, QStringList{"relink 1 copy"});
     EXPECT_EQ(probe->kopieLinkId, 0);
+}
+
+TEST_F(TreeTest, OnlyTheUntouchedFirstPartOfTheBuildingIsRemoved)
+{
+    const auto manifoldFor = [](int type) {
+        first(ElementTyp::Strang)->createChild<CVerteilerElement>()->zugeordneteEbeneId = first(type)->getId();
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        bool removed;
+    } cases[] = {
+        {"none", [] {}, true},
+        {"saved and read again", [] { read(writeProjekt()); }, true},
+        {"flats shown, parts shown",
+         [] {
+             getAktProjekt()->setMitWohnungen(true);
+             first(ElementTyp::Gebaeudeteil)->flags &= ~ElementFlag::Verborgen;
+         },
+         true},
+        {"storey renamed", [] { first(ElementTyp::Geschoss)->setBezeichnung("EG"); }, false},
+        {"flat renumbered", [] { first(ElementTyp::Wohnung)->setNummer(2); }, false},
+        {"storey height", [] { elementCast<Geschoss>(first(ElementTyp::Geschoss))->geschosshoehe = 3; }, false},
+        {"storey drawn", [] { saveElementCADKey(first(ElementTyp::Geschoss), "2F"); }, false},
+        {"second storey", [] { first(ElementTyp::Gebaeudeteil)->createChild(ElementTyp::Geschoss); }, false},
+        {"second flat", [] { first(ElementTyp::Geschoss)->createChild(ElementTyp::Wohnung); }, false},
+        {"second part", [] { getAktProjekt()->getGebaeude()->createChild(ElementTyp::Gebaeudeteil); }, false},
+        {"room", [] { addRoom("A"); }, false},
+        {"manifold of the storey", [&] { manifoldFor(ElementTyp::Geschoss); }, false},
+        {"manifold of the flat", [&] { manifoldFor(ElementTyp::Wohnung); }, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.change);
+        newProjekt();
+        item.make();
+        const int part = first(ElementTyp::Gebaeudeteil)->getId();
+
+        getAktProjekt()->getGebaeude()->entferneUnberuehrtenGebaeudeteil();
+
+        EXPECT_EQ(findElementById(part) == nullptr, item.removed);
+        for (const CVerteilerElement* manifold : alleVerteiler())
+            EXPECT_NE(findElementById(manifold->zugeordneteEbeneId), nullptr);
+    }
 }
 
 TEST_F(TreeTest, EachPhaseRunsChildrenFirstAndTheBuildingLast)

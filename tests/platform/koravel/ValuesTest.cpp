@@ -70,6 +70,49 @@ TEST_F(ValuesTest, OnlyTheSurfacesThatCoverARoomFollowItsMeasures)
     EXPECT_EQ(ceiling->getFlaeche(), 6);
 }
 
+TEST_F(ValuesTest, AnEnteredAreaCountsBeforeTheMeasuresUntilTheyAreTyped)
+{
+    Raum* room = addRoom("A");
+    auto* floor = room->createChild<RaumBauteil>();
+    room->setMasse(6, 5, 24, true);
+    EXPECT_EQ(room->getFlaeche(), 24);
+    EXPECT_EQ(room->getGrundflaeche(), 24);
+    EXPECT_EQ(floor->getFlaeche(), 24);
+    EXPECT_EQ(floor->breite.getValue(), 6);
+
+    const int roomId = room->getId();
+    const int floorId = floor->getId();
+    read(writeProjekt());
+    room = findElementById<Raum>(roomId);
+    floor = findElementById<RaumBauteil>(floorId);
+    EXPECT_EQ(room->getFlaeche(), 24);
+    EXPECT_EQ(floor->getFlaeche(), 24);
+
+    // As the room's form does when a width is typed.
+    room->setMasse(6, 5, room->getFlaeche());
+    EXPECT_EQ(room->getFlaeche(), 30);
+    EXPECT_EQ(floor->getFlaeche(), 30);
+}
+
+TEST_F(ValuesTest, AComponentOfAnOlderFileKeepsWidthTimesLength)
+{
+    auto* floor = addRoom("A")->createChild<RaumBauteil>();
+    floor->breite.setValue(6);
+    floor->laenge.setValue(5);
+    floor->flaeche = 24;
+    floor->setFlaecheEingegeben(true);
+    const int id = floor->getId();
+    const QByteArray file = writeProjekt();
+    const QByteArray current = QByteArray::number(CHtProjekt::kDateiVersion);
+
+    // Older hosts left the former area behind when the measures were changed.
+    for (const auto& [version, area] : {std::pair{QByteArray("7000"), 30}, {current, 24}}) {
+        QByteArray bytes = file;
+        read(bytes.replace(bytes.indexOf(current, bytes.indexOf("hostVersion")), current.size(), version));
+        EXPECT_EQ(findElementById<RaumBauteil>(id)->getFlaeche(), area) << version.toStdString();
+    }
+}
+
 TEST_F(ValuesTest, AManualLoadIsAHeatingLoadButNoCalculatedOne)
 {
     Raum* room = addRoom("A");

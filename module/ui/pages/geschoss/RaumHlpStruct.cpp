@@ -48,12 +48,16 @@ double randzonenFlaeche(const ZonenListe& zonen)
     return summe;
 }
 
+/// A typed measure makes room and floor rectangles again.
 void setzeMass(RaumHlpStruct& zeile, CHtWert& innen, double& aussen, CHtWert RaumBauteil::*amBoden, double wert)
 {
     aussen = std::max(wert + aussen - innen.getValue(), 0.0);
     innen.setValue(wert);
-    if (zeile.pFussboden)
+    zeile.pRaum->setFlaecheEingegeben(false);
+    if (zeile.pFussboden) {
         (zeile.pFussboden->*amBoden).setValue(aussen);
+        zeile.pFussboden->setFlaecheEingegeben(false);
+    }
     setzeGroessenName(zeile.pFussboden);
 }
 

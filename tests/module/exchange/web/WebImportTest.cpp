@@ -3,13 +3,18 @@
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
 #include "koravel/ProjektDatei.h"
+#include "koravel/Registry.h"
 #include "koravel/Schicht.h"
+#include "koravel/elements/RaumBauteil.h"
+#include "koravel/elements/VerteilerElement.h"
 #include "model/ElexFKHProjekt.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
 #include "module/support/ProjectTest.h"
 #include "ombrell/Katalog.h"
+#include "pendrix/DataTree.h"
 #include "pendrix/Files.h"
+#include "pendrix/PrintEngine.h"
 #include "support/WebDesigns.h"
 
 #include <QJsonDocument>
@@ -124,6 +129,36 @@ TEST_F(WebImportTest, RoomsGetTheirLoadsAreasAndUse)
     EXPECT_DOUBLE_EQ(boden(raeume()[2]).getTemperaturGegenseite(false), 7.3);
 }
 
+TEST_F(WebImportTest, ARoomOfAnotherShapeKeepsItsMeasuresBesideItsArea)
+{
+    // 24 m² within 6 m × 5 m, as an L-shaped room: its walls are as long as those of the rectangle around it.
+    importRooms({webRoom({{"width", 6}, {"height", 5}, {"total_area", 24}})});
+    Raum* raum = raeume().front();
+    auto* boden = elementCast<RaumBauteil>(raum->getChild(0));
+    saveAndReload(raum, boden);
+
+    EXPECT_EQ(raum->breite.getValue(), 6);
+    EXPECT_EQ(raum->laenge.getValue(), 5);
+    EXPECT_EQ(raum->getFlaeche(), 24);
+    EXPECT_EQ(boden->getFlaeche(), 24);
+    EXPECT_EQ(boden->getName(), "(6.00 x 5.00)");
+    const CElexFKHRaumbauteil& daten = *CElexFKHRaumbauteil::von(boden);
+    EXPECT_EQ(daten.getFlaeche(), 24);
+    EXPECT_DOUBLE_EQ(daten.getUmfang(), 2 * (6 + 5));
+    double zonen = 0;
+    for (const CKreisZone* zone : boden->descendants<CKreisZone>())
+        zonen += zone->flaeche;
+    EXPECT_NEAR(zonen, 24, 1e-9);
+
+    const CHtPrintListEntry& raumliste =
+        **std::ranges::find_if(getRegistry().druckModule.at(0)->listen,
+                               [](const CHtPrintListEntry* liste) { return liste->name.contains("Raumliste"); });
+    CDC dc;
+    raumliste.callback(&dc, &dc, raumliste.engine);
+    const CDataTree& zeile = *raumliste.engine->data()->child(0)->child(0)->child(0)->child(0);
+    EXPECT_EQ(zeile.value("LB") + " x " + zeile.value("LL"), "6.00 x 5.00");
+}
+
 TEST_F(WebImportTest, UnknownInsulationCasesBorderOnOutsideAir)
 {
     QJsonArray rooms;
@@ -182,6 +217,27 @@ TEST_F(WebImportTest, LevelsAreNumberedWithinTheirParentAndOddItemsSkipped)
             levels.append(element->getNummer() + element->getName());
     }
     EXPECT_EQ(levels.join(u' '), "1Keller 2Höhe 1 1Wohnen 2Wohnen 2 1Wohnen 2Wohnen");
+}
+
+TEST_F(WebImportTest, TheDesignJoinsTheBuildingAsAPartAndLeavesTheUsersLevelsAlone)
+{
+    CProElement* ersterTeil = projekt()->getGebaeude()->getChild(0);
+    ersterTeil->createChild(ElementTyp::Geschoss)->setBezeichnung("Dachgeschoss");
+    auto* verteiler = strang()->createChild<CVerteilerElement>();
+    verteiler->zugeordneteEbeneId = geschoss()->getId();
+    importRooms({webRoom()});
+
+    ASSERT_EQ(projekt()->getGebaeude()->getChildCount(), 2);
+    EXPECT_EQ(projekt()->getGebaeude()->getChild(0), ersterTeil);
+    EXPECT_THAT(ersterTeil->descendants(), SizeIs(3)) << "storey, flat and the storey that the user added";
+    EXPECT_EQ(findElementById(verteiler->zugeordneteEbeneId), geschoss());
+    EXPECT_THAT(projekt()->getGebaeude()->getChild(1)->descendants<Raum>(), SizeIs(1));
+
+    newProjekt();
+    const int alterTeil = projekt()->getGebaeude()->getChild(0)->getId();
+    importRooms({webRoom()});
+    ASSERT_EQ(projekt()->getGebaeude()->getChildCount(), 1) << "the untouched part of a new project makes way";
+    EXPECT_NE(projekt()->getGebaeude()->getChild(0)->getId(), alterTeil);
 }
 
 TEST_F(WebImportTest, SeveralFlatsOfAStoreyAreShownAndGetAManifoldEach)
