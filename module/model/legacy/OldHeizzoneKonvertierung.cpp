@@ -60,10 +60,15 @@ CKreisEingang* neuerAnschluss(CProElement& verteiler, double anbindelaenge)
 }
 
 /// Puts the zone in front of all that the connection holds, in a new connection that takes the place of this one.
+/// The circuit still supplies the room it supplied: the zone in front asks for no output, and would otherwise be
+/// taken for its main zone, which hands its room the circuit's control and its heating switch.
 void schalteVor(CKreisZone& zone, CKreisEingang& bisher)
 {
+    CKreisEingang* anschluss = neuerAnschluss(*bisher.getParent(), bisher.anbindelaenge);
+    if (const CProElement* raum = bisher.getVersorgterRaum())
+        anschluss->versorgterRaumId = raum->getId();
     // The connection removes itself with its last child.
-    zone.anbinden(neuerAnschluss(*bisher.getParent(), bisher.anbindelaenge));
+    zone.anbinden(anschluss);
     for (CProElement* referenz : bisher.children()) {
         bisher.removeChild(referenz, false);
         zone.getReferenz()->insertChild(referenz);

@@ -130,6 +130,40 @@ TEST_F(KonvertierungTest, AZoneFedThroughAnotherIsPutInFrontOfEachOfItsCircuits)
     EXPECT_EQ(connections()[4]->anbindelaenge, 6);
 }
 
+TEST_F(KonvertierungTest, ACircuitRunThroughTheHallStillSuppliesTheLivingRoom)
+{
+    open();
+    const auto expectTheLivingRoomSupplied = [](const char* when) {
+        SCOPED_TRACE(when);
+        const ZonenListe living = zonesOf(kLivingRoom);
+        ASSERT_EQ(connections().size(), 5u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const CKreisEingang* throughHall = connections()[3 + i];
+            EXPECT_EQ(throughHall->getVersorgterRaum(), findElementById(kLivingRoom));
+            EXPECT_EQ(throughHall->getHauptZone(), living[2 * i]);
+        }
+        EXPECT_EQ(roomData(findElementById(kLivingRoom)).getRegelungElement(), regelung());
+        EXPECT_EQ(roomData(findElementById(kHall)).getRegelungElement(), nullptr) << "no circuit of its own";
+    };
+    expectTheLivingRoomSupplied("converted");
+    expectTheFixturesLayout();
+
+    // Only the room that a circuit supplies switches it off.
+    for (const auto& [room, flows] : {std::pair(kHall, true), std::pair(kLivingRoom, false)}) {
+        SCOPED_TRACE(room);
+        roomData(findElementById(room)).setActive(Modul::Heizen, false);
+        calculate();
+        for (const CKreisEingang* throughHall : {connections()[3], connections()[4]})
+            EXPECT_EQ(throughHall->heizFall.massenstrom > 0, flows);
+        roomData(findElementById(room)).setActive(Modul::Heizen, true);
+    }
+    expectTheLivingRoomSupplied("calculated");
+
+    saveAndReload();
+    expectTheLivingRoomSupplied("read back");
+    expectTheFixturesLayout();
+}
+
 TEST_F(KonvertierungTest, AZoneFedThroughOneWithoutCircuitsIsPutInFrontOfEachCircuitThatOneIsDividedInto)
 {
     open({{"22, \"VORLAGE.VNOPPE.V16\", 150", "31, \"VORLAGE.VNOPPE.V16\", 150"}});
@@ -160,6 +194,7 @@ TEST_F(KonvertierungTest, AZoneFedThroughAZoneOfALaterRoomThatIsFedThroughAnothe
         ASSERT_NE(hall[i]->getKreisEingang(), nullptr);
         EXPECT_THAT(hall[i]->getKreisEingang()->getZonen(),
                     ElementsAre(hall[i], kitchen[i], living[2 * i], living[2 * i + 1]));
+        EXPECT_EQ(hall[i]->getKreisEingang()->getVersorgterRaum(), findElementById(kLivingRoom));
     }
 }
 
