@@ -24,13 +24,15 @@ std::vector<CElexFKHRaumbauteil*> getRaumbauteile(const CProElement& element)
     return alle;
 }
 
-/// Each active component, followed by the active ones that are set into it.
+/// Each active component, followed by the active ones that are set into it. A part set into a surface that is
+/// switched off takes no share.
 std::vector<CElexFKHRaumbauteil*> getAktiveRaumbauteile(const CProElement& raum)
 {
     std::vector<CElexFKHRaumbauteil*> aktive;
     for (CElexFKHRaumbauteil* daten : getRaumbauteile(raum)) {
-        if (daten->aktiv)
-            aktive.push_back(daten);
+        if (!daten->aktiv)
+            continue;
+        aktive.push_back(daten);
         for (CElexFKHRaumbauteil* teil : getRaumbauteile(*daten->owner))
             if (teil->aktiv)
                 aktive.push_back(teil);

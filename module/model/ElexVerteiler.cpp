@@ -108,15 +108,20 @@ bool CElexVerteiler::queryWert(int wertId, double& wert) const
 
 bool CElexVerteiler::calculate(int phase)
 {
-    // Also with both cases off: the sums must fall to 0 with the circuits, and the cabinet is still ordered.
+    if (!theApp.isFallAktiv(false) && !theApp.isFallAktiv(true)) {
+        // Nothing is summed or checked then, and no total of an earlier run is left to be shown.
+        if (phase == Phase::Zuruecksetzen)
+            setzeSummenZurueck();
+        return true;
+    }
+
     switch (phase) {
     case Phase::Zuruecksetzen:
         heizFall.leistungGesamt = 0;
         kuehlFall.leistungGesamt = 0;
         break;
     case Phase::Auslegen:
-        if (theApp.isFallAktiv(false) || theApp.isFallAktiv(true))
-            theApp.heizEntry.status |= CHtModuleEntry::kBerechnet;
+        theApp.heizEntry.status |= CHtModuleEntry::kBerechnet;
         break;
     case Phase::Summieren:
         summiere();
@@ -130,13 +135,18 @@ bool CElexVerteiler::calculate(int phase)
     return true;
 }
 
-void CElexVerteiler::summiere()
+void CElexVerteiler::setzeSummenZurueck()
 {
     versorgteFlaeche = 0;
     rohrlaenge = 0;
     wasserinhalt = 0;
     heizFall = {};
     kuehlFall = {};
+}
+
+void CElexVerteiler::summiere()
+{
+    setzeSummenZurueck();
     std::array<double, 2> gewichteteSpreizung{};
 
     for (const CKreisEingang* anschluss : owner->children<CKreisEingang>()) {

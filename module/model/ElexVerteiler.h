@@ -84,6 +84,7 @@ public:
 
 private:
     void kvFelder(CProAttBase io);
+    void setzeSummenZurueck();
     void summiere();
     void pruefeAnschlussZahl();
     void addSystemMaterial(const CMatTable* datensatz) const;

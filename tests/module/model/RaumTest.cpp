@@ -76,6 +76,30 @@ TEST_F(RaumTest, SharesItsOutputOutByTheAreaThatIsNotBlind)
     EXPECT_EQ(shares()[0], 0);
 }
 
+TEST_F(RaumTest, APartSetIntoASurfaceSharesOnlyWhileThatSurfaceIsActive)
+{
+    Raum* room = addRoom("Wohnen", 5, 4, 1000);
+    CElexFKHRaumbauteil& floor = surfaceData(addSurface(room));
+    CElexFKHRaumbauteil& wall = surfaceData(addSurface(room, RaumbauteilArt::Innenwand));
+    wall.setFlaeche(6);
+    wall.aktiv = false;
+    CElexFKHRaumbauteil& part = surfaceData(wall.owner->createChild<RaumBauteil>());
+    part.aktiv = true;
+    part.setFlaeche(4);
+    const auto shares = [&] {
+        roomData(room).verteileLeistung(kHeating, Verteilung::NurMarkieren);
+        return std::array{floor.fallDatenHeizen.leistung, wall.fallDatenHeizen.leistung, part.fallDatenHeizen.leistung,
+                          part.fallDatenHeizen.anteil};
+    };
+    using testing::DoubleNear;
+
+    EXPECT_THAT(shares(), testing::ElementsAre(1000, 0, 0, 0));
+    wall.aktiv = true;
+    // 1000 W over 20 + 6 + 4 m²
+    EXPECT_THAT(shares(), testing::ElementsAre(DoubleNear(666.667, 1e-3), DoubleNear(200, 1e-9),
+                                               DoubleNear(133.333, 1e-3), DoubleNear(0.133333, 1e-6)));
+}
+
 TEST_F(RaumTest, ANewSurfaceTakesTheRoomsMeasuresOnlyAsTheFirstOfItsKind)
 {
     Raum* room = addRoom("Wohnen", 5, 4);

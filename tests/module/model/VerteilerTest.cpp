@@ -157,6 +157,26 @@ TEST_F(VerteilerTest, TakesItsCabinetSetFromTheSystemAndChecksItsOutlets)
     EXPECT_EQ(data().material.find(matFindRecord("MODULPUMPE"))->menge, 9);
 }
 
+TEST_F(VerteilerTest, SumsAndChecksItsOutletsOnlyWhileACaseIsOn)
+{
+    chooseCabinetSet(manifold, "PUMPE");
+    auto* radiators = manifold->createChild<CHeizkoerperElement>();
+    radiators->anzahl = 9;
+    radiators->leistung = 300;
+    radiators->massenstrom = 25;
+    ASSERT_FALSE(projekt()->isModulAktiv(Modul::Kuehlen));
+
+    projekt()->setModulAktiv(Modul::Heizen, false);
+    EXPECT_EQ(calculate(), QStringList{});
+    EXPECT_EQ(data().heizFall, sVerteilerFallDaten{});
+
+    projekt()->setModulAktiv(Modul::Kuehlen, true);
+    EXPECT_EQ(calculate(),
+              QStringList{"Die maximale Anzahl von 8 Anschlüssen am Verteiler ist mit 9 Anschlüssen überschritten"});
+    EXPECT_EQ(data().heizFall.leistungGesamt, 9 * 300);
+    EXPECT_EQ(data().heizFall.massenstrom, 9 * 25);
+}
+
 TEST_F(VerteilerTest, ReportsAValveTableThatTheCatalogueLacks)
 {
     const TestKatalog catalogue(R"("HKV_KVTabelle": {"saetze": {"ANDERE": [["kvs", 1], ["1", 0.5]]}},
