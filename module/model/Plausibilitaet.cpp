@@ -140,7 +140,7 @@ private:
 
         const sAnschlussFallDaten& fall = kreis.getFallDaten(m_kuehlfall);
         if (fall.spreizungFest)
-            pruefe(*zone, kFesteSpreizung, fall.spreizung);
+            pruefe(*zone, kFesteSpreizung, fall.vorgegebeneSpreizung);
         if (pruefe(*zone, kVorlauftemperatur, fall.vorlaufTemperatur))
             pruefeGefaelle(*zone, fall.vorlaufTemperatur);
         if (!std::isfinite(fall.leistung + fall.massenstrom + fall.druckverlustKreis + kreis.gesamtKreislaenge))

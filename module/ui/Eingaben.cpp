@@ -85,6 +85,6 @@ void gibSpreizungVor(CKreisEingang& anschluss, bool kuehlfall, double spreizung)
     sAnschlussFallDaten& fall = anschluss.getFallDaten(kuehlfall);
     fall.spreizungFest = spreizung != 0;
     if (fall.spreizungFest)
-        fall.spreizung = spreizung;
+        fall.spreizung = fall.vorgegebeneSpreizung = spreizung;
     anschluss.setModified(modulCode(kuehlfall), true);
 }

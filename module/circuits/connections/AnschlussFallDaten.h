@@ -5,8 +5,11 @@
 /// The values of a circuit connection for one design case.
 struct sAnschlussFallDaten
 {
-    double spreizung = 0;       ///< K, positive in both cases; stored
+    double spreizung = 0;       ///< K, positive in both cases, the one designed with; stored
     bool spreizungFest = false; ///< The spread is the user's and the design keeps it; stored.
+    /// K, as the user typed it; stored. It counts while the spread is fixed, and is designed with as far as the flow
+    /// temperature allows, so that a higher flow temperature later gives the user's spread again.
+    double vorgegebeneSpreizung = 0;
 
     // Results of the design
     double leistung = 0;                ///< W, of all zones towards the room

@@ -35,7 +35,7 @@ void KreisAuslegung::waehleSpreizung()
     grenzen.min = std::min(grenzen.min, grenzen.max);
 
     if (m_fall.spreizungFest || grenzen.max - grenzen.min <= kSpreizungsSchritt) {
-        const double gewuenscht = m_fall.spreizungFest ? m_fall.spreizung : grenzen.max;
+        const double gewuenscht = m_fall.spreizungFest ? m_fall.vorgegebeneSpreizung : grenzen.max;
         const double groesste = folgtAnderemFall ? grenzen.max : verfuegbar;
         verteileMassenstroeme(std::min(std::max(gewuenscht, kKleinsteFesteSpreizung), groesste));
     } else if (folgtAnderemFall) {

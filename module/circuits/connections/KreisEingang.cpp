@@ -226,6 +226,11 @@ void CKreisEingang::grunddaten(CProAttBase io)
     rohrFeld(io, rohrRL, *this);
     io(anbindelaenge, boegenVL, boegenRL);
     io(heizFall.spreizungFest, heizFall.spreizung, kuehlFall.spreizungFest, kuehlFall.spreizung);
+    // Older files keep only the spread designed with, and that is all there is of what the user typed.
+    if (io.isReading())
+        for (sAnschlussFallDaten* fall : {&heizFall, &kuehlFall})
+            fall->vorgegebeneSpreizung = fall->spreizung;
+    io(heizFall.vorgegebeneSpreizung, kuehlFall.vorgegebeneSpreizung);
 }
 
 ProNodePtr CKreisEingang::saveToNode()

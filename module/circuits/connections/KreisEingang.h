@@ -57,8 +57,15 @@ public:
 
     sAnschlussFallDaten& getFallDaten(bool kuehlfall) { return kuehlfall ? kuehlFall : heizFall; }
     const sAnschlussFallDaten& getFallDaten(bool kuehlfall) const { return kuehlfall ? kuehlFall : heizFall; }
+    /// The spread designed with.
     double getSpreizung(bool kuehlfall) const { return getFallDaten(kuehlfall).spreizung; }
     bool istFallGesperrt(bool kuehlfall) const { return getFallDaten(kuehlfall).spreizungFest; }
+    /// What the spread's input field shows: the user's spread while it is fixed, else the one designed with.
+    double getSpreizungFuerEingabe(bool kuehlfall) const
+    {
+        const sAnschlussFallDaten& fall = getFallDaten(kuehlfall);
+        return fall.spreizungFest ? fall.vorgegebeneSpreizung : fall.spreizung;
+    }
 
     /// The zones of all references below, in tree order; without their partners.
     ZonenListe getZonen() const;

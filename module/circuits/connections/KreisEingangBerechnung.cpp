@@ -110,8 +110,9 @@ void CKreisEingang::setzeFallZurueck(bool kuehlfall)
 {
     // What the user has set stays, and so does what only the manifold or the Tichelmann line can work out again.
     sAnschlussFallDaten& fall = getFallDaten(kuehlfall);
-    fall = {.spreizung = fall.spreizungFest ? fall.spreizung : 0,
+    fall = {.spreizung = fall.spreizungFest ? fall.vorgegebeneSpreizung : 0,
             .spreizungFest = fall.spreizungFest,
+            .vorgegebeneSpreizung = fall.vorgegebeneSpreizung,
             .durchflussText = fall.durchflussText,
             .voreinstellungText = fall.voreinstellungText,
             .druckverlustSummeVL = fall.druckverlustSummeVL,

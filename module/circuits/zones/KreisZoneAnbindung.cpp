@@ -90,8 +90,11 @@ void haengeAn(CKreisZone& zone, CRefKreisZone& referenz, CProElement& ziel)
 void uebernehmeSpreizungen(const CKreisEingang& von, CKreisEingang& nach)
 {
     for (const bool kuehlfall : {false, true}) {
-        nach.getFallDaten(kuehlfall).spreizung = von.getSpreizung(kuehlfall);
-        nach.getFallDaten(kuehlfall).spreizungFest = von.istFallGesperrt(kuehlfall);
+        const sAnschlussFallDaten& alt = von.getFallDaten(kuehlfall);
+        sAnschlussFallDaten& neu = nach.getFallDaten(kuehlfall);
+        neu.spreizung = alt.spreizung;
+        neu.spreizungFest = alt.spreizungFest;
+        neu.vorgegebeneSpreizung = alt.vorgegebeneSpreizung;
     }
 }
 

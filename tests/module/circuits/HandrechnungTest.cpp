@@ -12,8 +12,8 @@ class HandCalculation : public DesignTest
 protected:
     HandCalculation()
     {
-        connection->heizFall = {.spreizung = 8, .spreizungFest = true};
-        connection->kuehlFall = {.spreizung = 3, .spreizungFest = true};
+        connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 8};
+        connection->kuehlFall = {.spreizungFest = true, .vorgegebeneSpreizung = 3};
     }
 
     Raum* room = addRoom("Wohnen", 4, 3, 600);
@@ -92,7 +92,7 @@ TEST_F(HandCalculation, TheValveOfAShorterCircuitTakesUpTheDifference)
 {
     CKreisEingang* shorter =
         addZone(addSurface(addRoom("Flur", 3, 2)), manifold, {.area = 6, .spacing = 150})->getKreisEingang();
-    shorter->heizFall = {.spreizung = 8, .spreizungFest = true};
+    shorter->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 8};
     calculate();
 
     // 41.88 kg/h run laminar through 40 m and lose 4.82 mbar; kv = 0.04188 / √0.04124 = 0.206 is just above setting 2.
@@ -110,7 +110,7 @@ TEST_F(HandCalculation, ZonesOfOneSurfaceShareItsOutputInSeriesAndSideBySide)
         CKreisEingang* circuit = first->getKreisEingang();
         CKreisZone* second =
             addZone(floor, sideBySide ? static_cast<CProElement*>(circuit) : first, {.area = 4, .spacing = 150});
-        circuit->heizFall = {.spreizung = 8, .spreizungFest = true};
+        circuit->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 8};
         calculate();
         SCOPED_TRACE(sideBySide ? "side by side" : "in series");
 

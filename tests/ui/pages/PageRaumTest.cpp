@@ -294,6 +294,14 @@ TEST_F(PageRaum, TheSpreadDialogServesAllMarkedCircuits)
     EXPECT_FALSE(grid().isUserFixed(Spreizung, 2));
 }
 
+TEST_F(PageRaum, AFixedSpreadShowsAsTypedThoughTheFlowAllowsLess)
+{
+    grid().enter(Spreizung, 1, "18");
+    EXPECT_EQ(grid().text(Spreizung, 1), "18.0");
+    EXPECT_TRUE(grid().isUserFixed(Spreizung, 1));
+    EXPECT_EQ(connection->getSpreizung(kHeating), 15) << "35 °C over a room at 20 °C";
+}
+
 TEST_F(PageRaum, CircuitsMoveWithTheirChainAndOnRequestWithThoseThatFollow)
 {
     addCircuit(floor, connection, {.kind = KreisTyp::Zuleitung, .area = 1});

@@ -34,7 +34,7 @@ protected:
         for (const char* name : {"Büro", "Labor", "Archiv"}) {
             Raum* room = rooms.emplace_back(addRoom(name, 4, 2.9, 480));
             CKreisEingang* circuit = addZone(addSurface(room), tichelmann, {.spacing = 100})->getKreisEingang();
-            circuit->heizFall.spreizung = 5;
+            circuit->heizFall.vorgegebeneSpreizung = 5;
             circuit->heizFall.spreizungFest = true;
             circuit->teilstreckeVL = circuit->teilstreckeRL = 3;
             designRoom(room);

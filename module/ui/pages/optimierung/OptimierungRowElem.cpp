@@ -71,7 +71,7 @@ void nimmZoneAuf(COptimierungRowElem& zeile, CKreisZone& zone, bool kuehlfall)
     const CKreisEingang& anschluss = *zone.getKreisEingang();
     zeile.zonen.push_back(&zone);
     zeile.abstand.nimmAuf(zone.getSystemDaten().verlegeabstand / kMmProCm);
-    zeile.spreizung.nimmAuf(anschluss.getSpreizung(kuehlfall));
+    zeile.spreizung.nimmAuf(anschluss.getSpreizungFuerEingabe(kuehlfall));
     zeile.leistung.nimmAuf(divideOrZero(zone.getGerundeteLeistung(kuehlfall), zone.flaeche));
     zeile.kreislaenge.nimmAuf(anschluss.getGesamtRohrlaenge(true));
     zeile.druckverlust =

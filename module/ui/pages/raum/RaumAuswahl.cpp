@@ -216,7 +216,7 @@ void waehleSpreizung(const RaumZeile& zeile)
     if (!zeile.zone || !zeile.anschluss)
         return;
     CDlgInput dialog("Neue Spreizung:"_tr, {}, "@Kelvin@K"_tr,
-                     Format("%.0f", zeile.anschluss->getSpreizung(zeile.kuehlfall)));
+                     Format("%.0f", zeile.anschluss->getSpreizungFuerEingabe(zeile.kuehlfall)));
     if (dialog.DoModal() != IDOK)
         return;
     const int spreizung = toInt(dialog.text());

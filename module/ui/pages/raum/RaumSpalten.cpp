@@ -217,7 +217,7 @@ Zelle zeigeSpreizung(const RaumZeile& z)
         return anzeige();
     const bool fest = z.anschluss->istFallGesperrt(z.kuehlfall);
     if (z.istAnschluss)
-        return eingabe(z, z.anschluss->getSpreizung(z.kuehlfall)).vorgegeben(fest);
+        return eingabe(z, z.anschluss->getSpreizungFuerEingabe(z.kuehlfall)).vorgegeben(fest);
     if (!z.aktiv)
         return anzeige("-");
 
@@ -225,7 +225,7 @@ Zelle zeigeSpreizung(const RaumZeile& z)
         return anzeige(mitRuecklauf(z, &sKreisFallDaten::spreizung));
     if (z.zone->parallel)
         return anzeige(z.zone->getFallDaten(z.kuehlfall).spreizung).vorgegeben(fest);
-    return eingabe(z, z.anschluss->getSpreizung(z.kuehlfall)).inaktiv(!z.system).vorgegeben(fest);
+    return eingabe(z, z.anschluss->getSpreizungFuerEingabe(z.kuehlfall)).inaktiv(!z.system).vorgegeben(fest);
 }
 
 Zelle zeigeDruckverlust(const RaumZeile& z)

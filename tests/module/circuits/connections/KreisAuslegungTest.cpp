@@ -41,10 +41,29 @@ TEST_F(CircuitDesign, TheSpreadKeepsItsLimits)
     EXPECT_DOUBLE_EQ(zone->heizFall.spreizung, 0.999 * 15);
     EXPECT_EQ(design(2000, 23).spreizung, 3) << "the upper limit wins";
 
-    connection->heizFall = {.spreizung = 0.3, .spreizungFest = true};
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 0.3};
     EXPECT_EQ(design(600, 35).spreizung, 0.5);
-    connection->heizFall.spreizung = 20;
+    connection->heizFall.vorgegebeneSpreizung = 20;
     EXPECT_EQ(design(600, 35).spreizung, 15);
+}
+
+// 35 °C over the room's 20 °C leave 15 K, so a typed 18 K is designed as 15 K. At 45 °C there are 25 K.
+TEST_F(CircuitDesign, AFixedSpreadIsCutToWhatTheFlowAllowsButStaysAsTyped)
+{
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 18};
+    EXPECT_EQ(design(600, 35).spreizung, 15);
+    EXPECT_EQ(connection->getSpreizungFuerEingabe(kHeating), 18);
+
+    saveAndReload(connection, zone, manifold);
+    EXPECT_TRUE(connection->istFallGesperrt(kHeating));
+    EXPECT_EQ(connection->getSpreizungFuerEingabe(kHeating), 18);
+
+    const sAnschlussFallDaten& fall = design(600, 45);
+    EXPECT_EQ(fall.spreizung, 18);
+    // ṁ = (Q + Q_U) / (c · σ) with c = 4190 J/(kg·K) / 3600 s/h; the iteration stops within 0.3 %.
+    const double massenstrom = (fall.leistung + fall.leistungNachUnten) / (4190.0 / 3600 * 18);
+    EXPECT_NEAR(fall.massenstrom, massenstrom, 0.003 * massenstrom);
+    EXPECT_EQ(connection->getSpreizungFuerEingabe(kHeating), 18);
 }
 
 TEST_F(CircuitDesign, TheSurfaceLimitReducesTheFlow)
@@ -68,7 +87,7 @@ TEST_F(CircuitDesign, TheFlowIsRaisedUntilItIsTurbulentOnlyWithTheSwitch)
     EXPECT_TRUE(connection->heizFall.massenstromErhoeht);
     EXPECT_THAT(calculate(), IsEmpty());
 
-    connection->heizFall = {.spreizung = 15, .spreizungFest = true};
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 15};
     EXPECT_THAT(calculate(),
                 ElementsAre("Laminare Strömung! Die Leistungsabgabe dieser Fläche ist nicht gewährleistet."));
 }
@@ -76,11 +95,12 @@ TEST_F(CircuitDesign, TheFlowIsRaisedUntilItIsTurbulentOnlyWithTheSwitch)
 TEST_F(CircuitDesign, WaterThatIsNoWarmerThanTheRoomGivesNothing)
 {
     chooseCabinetSet(manifold, "PUMPE");
-    connection->heizFall = {.spreizung = 7, .spreizungFest = true};
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 7};
     for (const double flow : {20.0, 15.0, -3.0}) {
         design(600, 40);
         EXPECT_TRUE(design(600, flow) ==
-                    (sAnschlussFallDaten{.spreizung = 7, .spreizungFest = true, .vorlaufTemperatur = flow}));
+                    (sAnschlussFallDaten{
+                        .spreizung = 7, .spreizungFest = true, .vorgegebeneSpreizung = 7, .vorlaufTemperatur = flow}));
         EXPECT_EQ(zone->getGerundeteLeistung(kHeating), 0);
         EXPECT_EQ(zone->heizFall.oberflaechenTemperatur, 20);
     }
@@ -155,7 +175,7 @@ TEST_F(CircuitDesign, AWarmOtherSideRelievesAConcreteCoreButNeverReversesItsFlow
     CBauteilElementFHK* core = sampleSystem("BKT", "BKTDECKE", "PEX20x2", BauteilArt::Decke);
     RaumBauteil* ceiling = addSurface(room, RaumbauteilArt::Decke, core);
     connection = addZone(ceiling, manifold, {.area = 12, .spacing = 150})->getKreisEingang();
-    connection->heizFall = {.spreizung = 2, .spreizungFest = true};
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 2};
 
     surfaceData(ceiling).setTemperaturGegenseite("28", kHeating);
     EXPECT_LT(design(0, 27).leistungNachUnten, 0);
@@ -236,7 +256,7 @@ TEST_F(CircuitDesign, LengthAndPressureLimitsAreReportedAboutTheMainZone)
 TEST_F(CircuitDesign, APumpThatIsTooWeakIsReported)
 {
     chooseCabinetSet(manifold, "PUMPE");
-    connection->heizFall = {.spreizung = 8, .spreizungFest = true};
+    connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 8};
     EXPECT_THAT(calculate(), IsEmpty());
     // 84.30 l/h: the non-return valve takes 0.2631 m, and counts twice beside 0.41157 m and the reserve of 0.1 m.
     EXPECT_NEAR(connection->heizFall.druckverlustArmatur, 26.31, 0.02);

@@ -100,10 +100,15 @@ TEST_F(Connection, KeepsItsSettingsAndReadsOlderRecords)
     CKreisEingang* connection = addHeatedRoom().connection;
     connection->anbindelaenge = 7.5;
     connection->boegenRL = 3;
-    connection->kuehlFall = {.spreizung = 4, .spreizungFest = true};
+    connection->kuehlFall = {.spreizung = 4, .spreizungFest = true, .vorgegebeneSpreizung = 6};
 
     CProAttribut record = *connection->saveToNode()->findAttribut("GD");
-    ASSERT_EQ(record.felder.size(), 15);
+    ASSERT_EQ(record.felder.size(), 17);
+    record.felder.resize(15);
+    CKreisEingang withoutTyped;
+    ASSERT_TRUE(withoutTyped.readAttributes(record, LadeArt::Projekt));
+    EXPECT_TRUE(withoutTyped.istFallGesperrt(kCooling));
+    EXPECT_EQ(withoutTyped.getSpreizungFuerEingabe(kCooling), 4) << "the stored spread is all there is";
     record.felder.resize(9);
     CKreisEingang older;
     ASSERT_TRUE(older.readAttributes(record, LadeArt::Projekt));
@@ -115,6 +120,7 @@ TEST_F(Connection, KeepsItsSettingsAndReadsOlderRecords)
     EXPECT_EQ(connection->boegenRL, 3);
     EXPECT_TRUE(connection->istFallGesperrt(kCooling));
     EXPECT_EQ(connection->getSpreizung(kCooling), 4);
+    EXPECT_EQ(connection->getSpreizungFuerEingabe(kCooling), 6);
 }
 
 using ManifoldNumbering = DesignTest;

@@ -23,7 +23,7 @@ protected:
         for (int index = 0; index < 3; ++index) {
             Raum* room = rooms.emplace_back(addRoom("Büro", 4, 2.9, 480));
             CKreisEingang* circuit = addZone(addSurface(room), tichelmann, {.spacing = 100})->getKreisEingang();
-            circuit->heizFall.spreizung = 5;
+            circuit->heizFall.vorgegebeneSpreizung = 5;
             circuit->heizFall.spreizungFest = true;
             circuit->teilstreckeVL = 4;
             circuit->teilstreckeRL = 3;
@@ -114,7 +114,7 @@ TEST_F(TichelmannTest, ReportsSectionsThatNoPipeSuitsAndCircuitsOutOfBalance)
     EXPECT_EQ(circuit(0).rohrVL->dn, 25);
 
     tichelmann->maxGeschwindigkeit = 2;
-    circuit(1).heizFall.spreizung = 10;
+    circuit(1).heizFall.vorgegebeneSpreizung = 10;
     ASSERT_EQ(calculate().size(), 1);
     EXPECT_THAT(checkMessages().front().toStdString(), HasSubstr("Der Tichelmannkreis ist nicht ausgeglichen."));
     EXPECT_EQ(projekt()->pruefliste.front().elementId, circuit(1).getId());
@@ -251,8 +251,8 @@ TEST_F(TichelmannTest, IsListedBelowAManifoldStrandOrMixerAndBookedToNoLocation)
 /// convergence. The friction factor of the design is solved more coarsely, so losses agree to within 1 %.
 TEST_F(TichelmannTest, MatchesSectionsAndBalanceWorkedOutByHand)
 {
-    circuit(0).heizFall.spreizung = 4;
-    circuit(2).heizFall.spreizung = 8;
+    circuit(0).heizFall.vorgegebeneSpreizung = 4;
+    circuit(2).heizFall.vorgegebeneSpreizung = 8;
     circuit(0).boegenVL = 2;
     circuit(1).boegenVL = 1;
     circuit(1).boegenRL = 3;

@@ -67,7 +67,7 @@ TEST_F(Optimising, AZoneOnTrialComesBackWithItsFollowers)
     for (const char* button : {"Vorgang Abbrechen", "Ignorieren/Überspringen"}) {
         RaumBauteil* floor = addDenseFloor(31, 3);
         const ZonenListe zones = zonesOf(floor);
-        zones[0]->getKreisEingang()->heizFall = {.spreizung = 10, .spreizungFest = true};
+        zones[0]->getKreisEingang()->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 10};
         const CKreisZone* follower = addZone(floor, zones[2], {.kind = KreisTyp::Randzone, .area = 1});
         user.buttons = {button};
         check(floor);

@@ -14,7 +14,7 @@ class ResultTexts : public DesignTest
 protected:
     ResultTexts()
     {
-        connection->heizFall = {.spreizung = 8, .spreizungFest = true};
+        connection->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 8};
         designRoom(room);
         calculate();
     }

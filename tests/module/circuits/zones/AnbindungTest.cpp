@@ -45,12 +45,12 @@ TEST_F(Connecting, AManifoldGivesAnEmptyConnectionOrANewOne)
 {
     CKreisZone* a = zone("a", manifold);
     CKreisZone* b = zone("b", manifold);
-    a->getKreisEingang()->heizFall = {.spreizung = 7, .spreizungFest = true};
+    a->getKreisEingang()->heizFall = {.spreizungFest = true, .vorgegebeneSpreizung = 7};
 
     EXPECT_TRUE(a->anbinden(addManifold(), false));
     EXPECT_EQ(shape(strang()), "[[] [b]] [[a]]");
     EXPECT_TRUE(a->getKreisEingang()->istFallGesperrt(kHeating));
-    EXPECT_EQ(a->getKreisEingang()->getSpreizung(kHeating), 7);
+    EXPECT_EQ(a->getKreisEingang()->getSpreizungFuerEingabe(kHeating), 7);
 
     EXPECT_TRUE(a->anbinden(manifold));
     EXPECT_TRUE(b->anbinden(a));
