@@ -116,10 +116,14 @@ QModelIndex ProjectTree::indexOf(const CProElement& element) const
 
 CProElement* ProjectTree::findNext(const CProElement& start, const QString& text)
 {
-    const CHtProjekt& project = *getAktProjekt();
-    std::vector<CProElement*> elements = project.getGebaeude()->descendants();
-    for (const CProElement* root : {project.getAnlagenWurzel(), project.getBauteilTabelle()})
+    // In the order of the tree, each root in front of what lies below it. The project stands for its building.
+    CHtProjekt& project = *getAktProjekt();
+    std::vector<CProElement*> elements{&project};
+    std::ranges::copy(project.getGebaeude()->descendants(), std::back_inserter(elements));
+    for (CProElement* root : {project.getAnlagenWurzel(), project.getBauteilTabelle()}) {
+        elements.push_back(root);
         std::ranges::copy(root->descendants(), std::back_inserter(elements));
+    }
     if (const auto own = std::ranges::find(elements, &start); own != elements.end())
         std::rotate(elements.begin(), own + 1, elements.end());
 

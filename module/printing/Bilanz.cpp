@@ -8,8 +8,11 @@
 #include "koravel/elements/RaumBauteil.h"
 #include "koravel/elements/VerteilerElement.h"
 #include "model/ElexVerteiler.h"
+#include "pendrix/Text.h"
 #include "pendrix/Translation.h"
 #include "printing/Druckliste.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +26,65 @@ double NachZonenart::*zonenart(const CKreisZone& zone)
     return zone.istVorgeschaltet() ? &NachZonenart::zuleitung : nullptr;
 }
 
+struct Eintrag
+{
+    double zahl;
+    Verlegeabstand abstand;
+};
+
+/// What the walk makes of entries in order when a larger one has been taken in front of them: it takes each of them in
+/// turn in front again, which rearranges the ones before it the same way. Runs of equal numbers stay where they are,
+/// and one comes out reversed when every run above it has an even count.
+void ordneUnterGroesseremNeu(std::vector<Eintrag>::iterator anfang, std::vector<Eintrag>::iterator ende)
+{
+    bool umkehren = true;
+    while (ende != anfang) {
+        const auto lauf = std::ranges::lower_bound(anfang, ende, std::prev(ende)->zahl, {}, &Eintrag::zahl);
+        if (umkehren)
+            std::reverse(lauf, ende);
+        umkehren = umkehren && (ende - lauf) % 2 == 0;
+        ende = lauf;
+    }
+}
+
 } // namespace
+
+std::vector<Verlegeabstand> nachAbstandSortiert(const std::vector<Verlegeabstand>& abstaende)
+{
+    // The walk may take exponentially many moves, so this follows it only where it takes an entry of the rest to the
+    // front. The entries in front are in order; the rest keeps the order of the list.
+    std::vector<Eintrag> vorn;
+    std::vector<Eintrag> rest;
+    vorn.reserve(abstaende.size());
+    rest.reserve(abstaende.size());
+    for (const Verlegeabstand& abstand : abstaende)
+        rest.push_back({toDouble(tavStrUtil::removeAllNonNumeric(abstand.first)), abstand});
+    while (!rest.empty()) {
+        // The first entry with a smaller one behind: in front, the first above the smallest of the rest; else the first
+        // of the rest, if a smaller one follows it.
+        const double kleinstes = std::ranges::min(rest, {}, &Eintrag::zahl).zahl;
+        const auto groesseres = std::ranges::upper_bound(vorn, kleinstes, {}, &Eintrag::zahl);
+        const bool vornInOrdnung = groesseres == vorn.end();
+        const double grenze = vornInOrdnung ? rest.front().zahl : groesseres->zahl;
+        const auto kleineres = std::find_if(rest.begin() + (vornInOrdnung ? 1 : 0), rest.end(),
+                                            [grenze](const Eintrag& eintrag) { return eintrag.zahl < grenze; });
+        if (kleineres == rest.end()) {
+            vorn.push_back(rest.front());
+            rest.erase(rest.begin());
+            continue;
+        }
+        const Eintrag genommen = *kleineres;
+        rest.erase(kleineres);
+        const auto darunter = std::ranges::lower_bound(vorn, genommen.zahl, {}, &Eintrag::zahl);
+        ordneUnterGroesseremNeu(vorn.begin(), darunter);
+        vorn.insert(darunter, genommen);
+    }
+    std::vector<Verlegeabstand> sortiert;
+    sortiert.reserve(vorn.size());
+    for (const Eintrag& eintrag : vorn)
+        sortiert.push_back(eintrag.abstand);
+    return sortiert;
+}
 
 Bilanz::Bilanz(bool kuehlfall) : m_kuehlfall(kuehlfall)
 {
@@ -94,7 +155,12 @@ void Bilanz::addZuGruppen(const CKreisZone& zone)
     addNachVerlegemuster(verlegemuster, zone);
     if (verlegeabstandCm(zone) > 0) {
         const CString zusatz = zone.istVorgeschaltet() ? Format(" (%s)", "Zuleitungszonen"_tr) : CString();
-        verlegeabstaende["VA"_tr + u' ' + verlegeabstandText(zone) + zusatz] += zone.flaeche;
+        const CString schluessel = "VA"_tr + u' ' + verlegeabstandText(zone) + zusatz;
+        if (const auto eintrag = std::ranges::find(verlegeabstaende, schluessel, &Verlegeabstand::first);
+            eintrag != verlegeabstaende.end())
+            eintrag->second += zone.flaeche;
+        else
+            verlegeabstaende.insert(verlegeabstaende.begin(), {schluessel, zone.flaeche});
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "printing/FlaechenGruppen.h"
 
+#include <utility>
+#include <vector>
+
 class CKreisEingang;
 class CProElement;
 class CVerteilerElement;
@@ -15,6 +18,9 @@ struct NachZonenart
 
     double summe() const { return aufenthalt + rand + zuleitung; }
 };
+
+/// The key of a laying distance on the sheet, and its area in m².
+using Verlegeabstand = std::pair<CString, double>;
 
 /// The sums over all floors, all walls or all ceilings.
 struct FlaechenBilanz
@@ -43,7 +49,8 @@ public:
     FlaechenGruppe systeme;
     FlaechenGruppe nachbarn;
     FlaechenGruppe verlegemuster;
-    FlaechenGruppe verlegeabstaende;
+    /// A distance met for the first time goes in front: the sheet sorts from this order.
+    std::vector<Verlegeabstand> verlegeabstaende;
 
     double maxDruckverlust = 0;      ///< mbar
     double wasserinhalt = 0;         ///< l
@@ -60,3 +67,8 @@ private:
 
     bool m_kuehlfall;
 };
+
+/// Ascending by the number in each key. Keys of equal number, such as a distance and its feed-line zones, come in the
+/// order of a walk from the front that, at the first entry with a smaller one behind it, takes the first such smaller
+/// one to the front and starts again.
+std::vector<Verlegeabstand> nachAbstandSortiert(const std::vector<Verlegeabstand>& abstaende);

@@ -65,14 +65,6 @@ Zeilen ohneRandzonen(const NachZonenart& werte, const CString& flaechen, const C
     return {{flaechen, werte.aufenthalt + werte.rand}, {zuleitungen, werte.zuleitung}, {"in Summe:"_tr, werte.summe()}};
 }
 
-Zeilen nachAbstandSortiert(const FlaechenGruppe& gruppe)
-{
-    Zeilen zeilen(gruppe.begin(), gruppe.end());
-    std::ranges::stable_sort(zeilen, {},
-                             [](const auto& zeile) { return toDouble(tavStrUtil::removeAllNonNumeric(zeile.first)); });
-    return zeilen;
-}
-
 void addFlaechen(CDataTree& blatt, const Bilanz& bilanz, bool kuehlfall)
 {
     const auto istBelegt = [](const FlaechenBilanz& art) { return art.verlegt.summe() + art.blindflaeche > 0; };

@@ -57,10 +57,22 @@ std::optional<QByteArray> readFile(const CString& path, CString* error)
 bool writeFileAtomically(const CString& path, const QByteArray& bytes, CString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
-    report(error, file.errorString());
-    return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, file.errorString());
+        return false;
+    }
+    // When a write stops short, Qt gives no reason if some of it was written, and the system's own words otherwise;
+    // the causes are the same few either way.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        report(error, "Der Datenträger ist voll. Das System meldet ebenso ein erschöpftes Speicherkontingent, eine "
+                      "Datei über der erlaubten Größe, einen entfernten Datenträger und einen Ein-/Ausgabefehler"_tr);
+        return false;
+    }
+    if (!file.commit()) {
+        report(error, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 CString CLocalizer::GetLocalizedFileEx(const CString& path, const CString& language)

@@ -49,7 +49,7 @@ TEST_F(InterruptedSave, AFullDiskIsReportedAndLeavesTheFormerFileWhole)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_THAT(program.readAllStandardError().toStdString(),
-                testing::HasSubstr("project.solvanto\" lässt sich nicht schreiben"));
+                testing::HasSubstr("project.solvanto\" lässt sich nicht schreiben: Der Datenträger ist voll."));
     EXPECT_TRUE(readFile(project) == former);
     EXPECT_EQ(files(), formerFiles);
 }

@@ -183,9 +183,11 @@ TEST_F(DrucklistenTest, TotalBalanceCountsTichelmannBranchesAndSortsSpacings)
                                                  "Fußboden-Zuleitungszonen:|1.0 m²", "in Summe:|53.0 m²",
                                                  "Fläche ohne Rohr:|2.0 m²", "?|?", "beheizte Wandflächen:|5.0 m²"));
     EXPECT_THAT(section(1), Contains("Fläche gegen beheizten Raum|83.0 m²"));
-    EXPECT_THAT(section(1).filter("VA "),
-                ElementsAre("VA 5.0 cm|14.0 m²", "VA 10.0 cm|38.0 m²", "VA 10.0 cm (Zuleitungszonen)|1.0 m²",
-                            "VA 15.0 cm|21.0 m²", "VA 20.0 cm|7.0 m²"));
+    // Met first in the hall's feed line, then at 20 cm there, at 10 cm in the bath, on its wall at 15 cm and at 5 cm in
+    // the living room. From 5, 15, 10, 20, 10 (feed), 15 takes 10 in front of 5, 10 takes 5 back, and then 15 takes the
+    // feed line in front, which takes 5: so the feed line ends in front of the plain 10 cm.
+    EXPECT_THAT(section(1).filter("VA "), ElementsAre("VA 5.0 cm|14.0 m²", "VA 10.0 cm (Zuleitungszonen)|1.0 m²",
+                                                      "VA 10.0 cm|38.0 m²", "VA 15.0 cm|21.0 m²", "VA 20.0 cm|7.0 m²"));
     EXPECT_THAT(section(2), Contains("in Fußboden-Zuleitungszonen:|16.0 m")) << "10 m in the zone, 2 m in each branch";
     EXPECT_THAT(section(3), IsSupersetOf({"Maximaler Druckverlust:|90.0 mbar", "Massenstrom:|1000 kg/h",
                                           "Theoretische Systemrücklauftemperatur:|28.5 °C"}));

@@ -4,6 +4,7 @@
 #include "pendrix/Json.h"
 #include "pendrix/Translation.h"
 #include "support/Environment.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,28 @@ TEST(Files, PathsIgnoreBackslashesAndLetterCase)
     CString error;
     EXPECT_FALSE(writeFileAtomically(folder.filePath("fehlt/a"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Files, AWriteThatStopsShortBlamesAFullDisk)
+{
+    const QTemporaryDir folder;
+    const struct
+    {
+        rlim_t limit;
+        qsizetype size;
+    } cases[] = {
+        {1'000, 5'000},   // kept in Qt's buffer, and cut off when it is flushed
+        {1'000, 100'000}, // handed to the system at once
+        {0, 5'000},       // refused from the first byte, with the system's words
+    };
+    QStringList errors;
+    for (const auto& [limit, size] : cases) {
+        CString error;
+        const FileSizeLimit full(limit);
+        errors << (writeFileAtomically(folder.filePath("Liste.pdf"), QByteArray(size, 'x'), &error) ? "written"
+                                                                                                    : error);
+    }
+    for (const CString& error : errors)
+        EXPECT_TRUE(error.startsWith("Der Datenträger ist voll. Das System meldet ebenso")) << error.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

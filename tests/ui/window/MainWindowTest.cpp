@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -340,6 +341,24 @@ TEST_F(MainWindowTest, TheTreeKeepsItsPlaceThroughChangesAndFindsRooms)
     strang()->createChild(ElementTyp::Mischer);
     refresh();
     EXPECT_EQ(tree.visualRect(tree.currentIndex()), place);
+}
+
+TEST_F(MainWindowTest, TheSearchFindsTheRootsOfTheTreeToo)
+{
+    openExample("examples/buerogebaeude.solvanto");
+    const auto search = [this](const char* text) {
+        press(Qt::Key_F, Qt::ControlModifier);
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert(text); // as typed, umlauts too
+        press(Qt::Key_Return);
+        return getAktElement();
+    };
+    select(projekt()->findNextElement(ElementTyp::Raum));
+
+    EXPECT_EQ(search("Bürogebäude"), projekt());
+    EXPECT_EQ(search("bürogebäude"), projekt()) << "again, once round the tree";
+    EXPECT_EQ(search("Anlage"), projekt()->getAnlagenWurzel());
+    EXPECT_EQ(search("Bauteile"), projekt()->getBauteilTabelle());
+    EXPECT_FALSE(window().statusBar()->currentMessage().contains("kommt im Projekt nicht vor"));
 }
 
 TEST_F(MainWindowTest, OptionsAreKeptForTheNextStartUnlessCancelled)
