@@ -42,7 +42,7 @@ void sucheEngstesRaster(CKreisZone& zone, const CBauteilElementFHK& bauteil, CKr
 /// The zone, and the edge zones that it gives its output together with. Edge zones beside an occupied zone share its
 /// inlet and its spread and keep the narrowest spacing, so the spread that gives the circuit's output leaves them more
 /// than their share and the occupied zone less: asked for its own share alone, it would end at the narrowest spacing
-/// too. An edge zone that gives all it can has no share to count.
+/// too. An edge zone that gives all it can has no share to count, and one of another room heats that room.
 std::vector<const CKreisZone*> zonenMitGemeinsamerLeistung(const CKreisZone& zone, bool kuehlfall)
 {
     std::vector<const CKreisZone*> zonen{&zone};
@@ -50,9 +50,11 @@ std::vector<const CKreisZone*> zonenMitGemeinsamerLeistung(const CKreisZone& zon
     const CProElement* abzweig = referenz ? referenz->getParent() : nullptr;
     if (!abzweig)
         return zonen;
+    const CProElement* raum = zone.getRaum();
     for (const CRefKreisZone* daneben : abzweig->children<CRefKreisZone>()) {
         const CKreisZone* rand = daneben != referenz ? daneben->getZone() : nullptr;
-        if (rand && rand->kreisTyp == KreisTyp::Randzone && !rand->getFallDaten(kuehlfall).maxLeistung)
+        if (rand && rand->kreisTyp == KreisTyp::Randzone && !rand->getFallDaten(kuehlfall).maxLeistung &&
+            rand->getRaum() == raum)
             zonen.push_back(rand);
     }
     return zonen;

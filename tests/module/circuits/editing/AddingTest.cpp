@@ -187,6 +187,30 @@ TEST_F(Adding, AnOccupiedZoneBesideItsEdgeZoneTakesTheWidestSpacingAtWhichBothGi
     }
 }
 
+// The same numbers as above: 6 m² give 289.94 W at 200 mm and 320.26 W at 150 mm, 2 m² of edge zone 117.95 W at 100 mm.
+// An edge zone of another room heats that room, so beside it the occupied zone must reach its own 300 W: 150 mm. Were
+// the edge zone counted, 289.94 + 117.95 = 407.89 W would pass for the 300 + 100 W and leave the office short.
+TEST_F(Adding, AnEdgeZoneOfAnotherRoomOnTheSameConnectionDoesNotCountForAnOccupiedZone)
+{
+    projectData().heizen.minSpreizung = projectData().heizen.maxSpreizung = 8;
+    CBauteilElementFHK* system = referenceSystem();
+    system->erstesErlaubtesRaster = system->findRasterZuAbstand(100);
+    system->letztesErlaubtesRaster = system->findRasterZuAbstand(200);
+    CProElement* manifold = addManifold(40, 16);
+
+    RaumBauteil* office = addFloor(3, 2, 50);
+    CKreisZone* occupied = addZone(office, manifold);
+    RaumBauteil* corridor = addFloor(2, 1, 50);
+    const CKreisZone* edge = addZone(corridor, occupied->getKreisEingang(), {.kind = KreisTyp::Randzone, .area = 2});
+    ASSERT_EQ(edge->getReferenz()->getParent(), occupied->getReferenz()->getParent());
+
+    designRoom(corridor->getParentOfClass<Raum>());
+    designRoom(office->getParentOfClass<Raum>());
+    EXPECT_EQ(edge->getSystemDaten().verlegeabstand, 100);
+    EXPECT_EQ(occupied->heizFall.sollLeistung, 300);
+    EXPECT_EQ(occupied->getSystemDaten().verlegeabstand, 150);
+}
+
 TEST_F(Adding, TheRoomMenuOffersWhatFits)
 {
     referenceSystem();
