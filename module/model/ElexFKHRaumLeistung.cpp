@@ -155,8 +155,11 @@ int CElexFKHRaum::verteileLeistung(bool kuehlung, int modus)
     int zonen = 0;
     for (CElexFKHRaumbauteil* daten : raumbauteile) {
         FallDatenRaumbauteil& fall = daten->getFallDaten(kuehlung);
+        // The area's fraction first, so that a surface that shares alone takes the load to the last bit: its zones'
+        // required outputs are cut to whole watts.
         if (!fall.leistungVorgegeben)
-            fall.leistung = divideOrZero((soll - festeLeistung) * daten->getFlaecheOhneBlindflaechen(), freieFlaeche);
+            fall.leistung =
+                finiteOrZero((soll - festeLeistung) * divideOrZero(daten->getFlaecheOhneBlindflaechen(), freieFlaeche));
         fall.anteil = fall.leistung > 0 && soll > 0 ? divideOrZero(fall.leistung, soll) : 0;
         zonen += daten->verteileAufKreiszonen(kuehlung, modus);
     }

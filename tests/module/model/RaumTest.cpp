@@ -100,6 +100,21 @@ TEST_F(RaumTest, APartSetIntoASurfaceSharesOnlyWhileThatSurfaceIsActive)
                                                DoubleNear(133.333, 1e-3), DoubleNear(0.133333, 1e-6)));
 }
 
+TEST_F(RaumTest, ASurfaceThatSharesAloneTakesTheWholeLoadToTheWatt)
+{
+    // Load × area / area falls a hair short of the load for these areas, and a zone's required output is cut to whole
+    // watts.
+    for (const auto& [load, area] : {std::pair{400, 11.96}, {100, 5.98}, {100, 10.46}}) {
+        SCOPED_TRACE(area);
+        Raum* room = addRoom("Galerie", 0, 0, load);
+        CElexFKHRaumbauteil& floor = surfaceData(addSurface(room));
+        floor.setFlaeche(area);
+        roomData(room).verteileLeistung(kHeating, Verteilung::NurMarkieren);
+        EXPECT_EQ(floor.fallDatenHeizen.leistung, load);
+        EXPECT_EQ(floor.fallDatenHeizen.anteil, 1);
+    }
+}
+
 TEST_F(RaumTest, ANewSurfaceTakesTheRoomsMeasuresOnlyAsTheFirstOfItsKind)
 {
     Raum* room = addRoom("Wohnen", 5, 4);
