@@ -82,6 +82,7 @@ MainWindow::MainWindow()
     m_columns = splitter(Qt::Horizontal, createNavigation(), createWorkArea(), 1);
     setCentralWidget(m_columns);
     m_summary = new QLabel;
+    m_summary->setObjectName("summary");
     statusBar()->addPermanentWidget(m_summary);
     createMenus();
     restoreLayout();
@@ -266,9 +267,10 @@ void MainWindow::calculate()
     const CCommandScope command;
     const CWaitCursor wait;
     berechneProjekt();
-    m_checks->refresh();
-    m_material->refresh();
-    m_calculatedState = getAktProjekt()->getAenderungsStand();
+    showRunResults();
+    // Listing the material may mark the project modified; it is still calculated.
+    getAktProjekt()->setBerechnet();
+    m_shownRun = getAktProjekt()->getBerechnungsLauf();
     updateAllViews();
 }
 
@@ -280,7 +282,14 @@ void MainWindow::ensureCalculated()
 
 bool MainWindow::isCalculated() const
 {
-    return m_calculatedState == getAktProjekt()->getAenderungsStand();
+    return getAktProjekt()->isBerechnet();
+}
+
+void MainWindow::showRunResults()
+{
+    m_checks->refresh();
+    m_material->refresh();
+    m_shownRun = getAktProjekt()->getBerechnungsLauf();
 }
 
 void MainWindow::updateState()
@@ -288,6 +297,9 @@ void MainWindow::updateState()
     if (m_selectedId == 0)
         return;
     const CHtProjekt& project = *getAktProjekt();
+    // A command may have calculated the project without the window, as the synchronisation does.
+    if (project.getBerechnungsLauf() != m_shownRun)
+        showRunResults();
     setWindowTitle(documentName() + "[*] – Solvanto");
     setWindowModified(project.isModified());
 

@@ -83,6 +83,8 @@ private:
     void findNextElement();
     void updateState();
     bool isCalculated() const;
+    /// Shows the check list and the material of the project's last calculation run.
+    void showRunResults();
 
     void onProjektBaumChanged() override;
     void onGotoElement(const CHtElementRef& ref) override;
@@ -149,5 +151,5 @@ private:
     CString m_path;         ///< empty until the project has a file
     CString m_importedName; ///< of the web design it came from
     int m_selectedId = 0;   ///< 0 while no project is shown
-    std::uint64_t m_calculatedState = 0;
+    std::uint64_t m_shownRun = 0;
 };

@@ -61,4 +61,5 @@ void berechneProjekt()
                 elex->calculate(phase);
         }
     }
+    projekt.setBerechnet();
 }

@@ -54,6 +54,13 @@ void CHtProjekt::setMitWohnungen(bool an)
     updateProjektBaum();
 }
 
+void CHtProjekt::setBerechnet()
+{
+    static std::uint64_t laeufe = 0;
+    m_berechnungsStand = m_aenderungsStand;
+    m_berechnungsLauf = ++laeufe;
+}
+
 void CHtProjekt::setModified(bool modified)
 {
     if (modified) {

@@ -87,6 +87,13 @@ public:
     void setModified(bool modified = true);
     /// Grows each time the project is marked modified.
     std::uint64_t getAenderungsStand() const { return m_aenderungsStand; }
+    /// Notes that the project has been calculated as it now stands.
+    void setBerechnet();
+    /// Whether nothing was marked modified since the last calculation run.
+    bool isBerechnet() const { return m_berechnungsStand == m_aenderungsStand; }
+    /// Changes with every calculation run, and differs from project to project, so that a view can tell that a run it
+    /// did not start has renewed the check list.
+    std::uint64_t getBerechnungsLauf() const { return m_berechnungsLauf; }
     /// Changes with every insertion into the tree and every removal, and differs from project to project.
     std::uint64_t getBaumStand() const { return m_baumStand; }
     /// True while the project is being read or set up.
@@ -127,6 +134,8 @@ private:
     std::set<int> m_aktiveModule;
     std::uint64_t m_baumStand = 0;
     std::uint64_t m_aenderungsStand = 0;
+    std::uint64_t m_berechnungsStand = 0;
+    std::uint64_t m_berechnungsLauf = 0;
     int m_nextId = 1;
     int m_dateiVersion = 0;
     bool m_modified = false;

@@ -1,9 +1,12 @@
 #include "circuits/zones/KreisZone.h"
 #include "frame/Schalter.h"
+#include "koravel/HtProjekt.h"
+#include "koravel/elements/Raum.h"
 #include "resources/Befehl.h"
 #include "ui/support/WindowTest.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -58,4 +61,26 @@ TEST_F(CadWindow, TheSwitchForTheOlderUpdateMakesTheProjectPageAskWhatToExchange
     user.menuKeys = {"56"};
     ASSERT_TRUE(trigger(Befehl::CadAbgleich));
     EXPECT_EQ(zone->flaeche, drawnArea);
+}
+
+TEST_F(CadWindow, AfterASynchronisationTheWindowShowsTheRunItMadeAsCalculated)
+{
+    select(projekt());
+    connectAndImport();
+    ASSERT_TRUE(trigger("calculate"));
+    const auto* checks = window().findChild<QTreeView*>("checks");
+    const auto* summary = window().findChild<QLabel*>("summary");
+    const int shownBefore = checks->model()->rowCount();
+
+    // So much more than the circuits can carry that the check list grows.
+    elementCast<Raum>(projekt()->findNextElement(ElementTyp::Raum))->setLastManuell(50000, false);
+    projekt()->setModified();
+    refresh();
+    EXPECT_EQ(summary->text(), "Seit der letzten Berechnung geändert (F7)");
+
+    user.menuKeys = {"1", "0"};
+    ASSERT_TRUE(trigger(Befehl::CadAbgleich));
+    EXPECT_NE(summary->text(), "Seit der letzten Berechnung geändert (F7)");
+    ASSERT_GT(projekt()->pruefliste.size(), static_cast<std::size_t>(shownBefore));
+    EXPECT_EQ(checks->model()->rowCount(), static_cast<int>(projekt()->pruefliste.size()));
 }
