@@ -64,8 +64,9 @@ bool writeFileAtomically(const CString& path, const QByteArray& bytes, CString* 
     // When a write stops short, Qt gives no reason if some of it was written, and the system's own words otherwise;
     // the causes are the same few either way.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        report(error, "Der Datenträger ist voll. Das System meldet ebenso ein erschöpftes Speicherkontingent, eine "
-                      "Datei über der erlaubten Größe, einen entfernten Datenträger und einen Ein-/Ausgabefehler"_tr);
+        report(error, "Der Datenträger ist voll. Dasselbe meldet das System, wenn das Speicherkontingent erschöpft "
+                      "ist, die Datei die erlaubte Größe überschreitet, der Datenträger entfernt wurde oder ein "
+                      "Ein-/Ausgabefehler auftritt."_tr);
         return false;
     }
     if (!file.commit()) {

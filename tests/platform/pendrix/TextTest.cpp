@@ -101,7 +101,11 @@ TEST(Files, AWriteThatStopsShortBlamesAFullDisk)
         errors << (writeFileAtomically(folder.filePath("Liste.pdf"), QByteArray(size, 'x'), &error) ? "written"
                                                                                                     : error);
     }
-    for (const CString& error : errors)
-        EXPECT_TRUE(error.startsWith("Der Datenträger ist voll. Das System meldet ebenso")) << error.toStdString();
+    // The other causes are alternatives, and the reason ends as a sentence behind the caller's own words.
+    for (const CString& error : errors) {
+        EXPECT_TRUE(error.startsWith("Der Datenträger ist voll. Dasselbe meldet das System, wenn"))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(" oder ein Ein-/Ausgabefehler auftritt.")) << error.toStdString();
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
