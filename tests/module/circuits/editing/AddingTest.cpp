@@ -169,7 +169,9 @@ TEST_F(Adding, AnOccupiedZoneBesideItsEdgeZoneTakesTheWidestSpacingAtWhichBothGi
         {54.375, 150}, // 108 + 326 W: at 200 mm 407.89 < 434, at 150 mm 117.95 + 320.26 = 438.21 >= 434
         {62.5, 100},   // 125 + 375 W: at 100 mm 117.95 + 353.84 = 471.79 < 500 too, so the narrowest
     };
-    for (const auto& [heatFlux, spacing] : cases) {
+    for (const auto& testCase : cases) {
+        const double heatFlux = testCase.first;
+        const int spacing = testCase.second;
         SCOPED_TRACE(heatFlux);
         RaumBauteil* floor = addFloor(4, 2, heatFlux);
         const CKreisZone* edge = fuegeRandzoneHinzu(floor, false, 2, 0, kHeating, manifold);
