@@ -3,10 +3,13 @@
 #include "cad/DrawingFile.h"
 #include "circuits/zones/ZonenFragen.h"
 #include "frame/Schalter.h"
+#include "koravel/Berechnung.h"
 #include "koravel/ProjektDatei.h"
+#include "model/ElexVerteiler.h"
 #include "model/FHKGeschossDaten.h"
 #include "module/support/DesignTest.h"
 #include "module/support/MaterialList.h"
+#include "pendrix/Files.h"
 #include "resources/Befehl.h"
 #include "ui/cad/ExampleDrawing.h"
 #include "ui/pages/geschoss/GeschossSpalten.h"
@@ -237,6 +240,40 @@ TEST_F(CadPages, TheOlderUpdateExchangesWhatThePageShows)
     update(room("11"), "7");
     EXPECT_EQ(drawn("44").number("pipeLayout"), Verlegemuster::Maeander);
     EXPECT_EQ(drawn("20").parameter("TAV_BA_NAME"), "Keller");
+}
+
+TEST_F(CadPages, TheOlderUpdateSendsTheResultsOfTheAreasItFetched)
+{
+    importAndCalculate();
+    getHtGlobalData()->schalter.insert(Schalter::AltesCadUpdate);
+    CProElement* manifold = findElementByCADKey("20");
+    saveElementCADKey(manifold, cad->drawing().add(ObjectType::Label).handle, CadSlot::Etikett);
+    for (const char* handle : {"41", "42", "44"})
+        ASSERT_TRUE(zone(handle)->etikettInCad()) << handle;
+    const auto update = [&](CProElement* element) {
+        open(element);
+        user.menuKeys = {"0"};
+        run(Befehl::CadAbgleich);
+        return readFile(path())->toStdString();
+    };
+
+    CProElement* const pages[] = {zone("42"), room("10"), room("10")->getParentOfType(ElementTyp::Geschoss),
+                                  projekt()->getGebaeude()};
+    double area = 6;
+    for (CProElement* page : pages) {
+        SCOPED_TRACE(page->getName().toStdString());
+        // Smaller circuits on the living room's manifold: its sum and the valve settings of all its circuits change.
+        for (const char* handle : {"41", "42", "44"})
+            drawn(handle).values["area"] = area;
+        area -= 1;
+        const std::string drawing = update(page);
+        const double supplied = CElexVerteiler::von(manifold)->heizFall.leistungGesamt;
+
+        berechneProjekt();
+        EXPECT_DOUBLE_EQ(CElexVerteiler::von(manifold)->heizFall.leistungGesamt, supplied);
+        EXPECT_EQ(update(page), drawing) << "a calculation and a further update change nothing";
+    }
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(CadPages, APageOutlivesTheElementThatTheSynchronisationRemoves)

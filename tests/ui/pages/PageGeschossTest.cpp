@@ -115,6 +115,8 @@ TEST_F(PageGeschossTest, WithFlatsRoomsAreEnteredOnTheFlatsPage)
 {
     addHeatedRoom();
     projekt()->setMitWohnungen(true);
+    // A new flat takes the mode last chosen in the session; this one starts without quick design.
+    CFHKGeschossDaten::von(wohnung())->setSchnellauslegung(false);
     openPage().clickAppendRow();
     EXPECT_EQ(grid().rows(), 1);
     EXPECT_FALSE(grid().isActive(Breite, 0));

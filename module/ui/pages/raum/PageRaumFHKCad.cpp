@@ -131,7 +131,7 @@ void CPageRaumFHK::OnAlterCadAbgleich()
 
     if (erste) {
         const std::vector<CProElement*> elemente = getElementeFuerAbgleich(*erste);
-        CElexFKHRaumbauteil::von(erste->pRaumbauteil)->cadAktualisieren(elemente, m_bKuehlfall, flags);
+        aktualisiereInCad({{CElexFKHRaumbauteil::von(erste->pRaumbauteil), elemente}}, m_bKuehlfall, flags);
         aktualisiereVerteilerInCad(elemente);
     } else {
         aktualisiereRaumbauteileInCad(*m_pRaum, m_bKuehlfall, flags);
