@@ -31,6 +31,13 @@ inline double roundToDecimals(double x, int decimals)
     return std::floor(x * scale + 0.5) / scale;
 }
 
+/// Cuts a computed value to a whole number, towards zero. A value that misses a whole number only through the
+/// rounding of the arithmetic, by less than a millionth, counts as that number: a share of whole watts stays whole.
+inline double truncateComputed(double x)
+{
+    return std::trunc(roundToDecimals(x, 6));
+}
+
 inline double finiteOrZero(double x)
 {
     return std::isfinite(x) ? x : 0.0;

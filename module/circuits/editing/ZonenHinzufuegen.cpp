@@ -179,7 +179,7 @@ struct Zonenpaar
         flaeche.bauteil->findLetztesRaster(aufenthalt->systemIndex, true);
         flaeche.bauteil->findErstesRaster(rand->systemIndex, true);
         for (CKreisZone* zone : {aufenthalt, rand}) {
-            zone->getFallDaten(kuehlfall).sollLeistung = truncateToInt(zone->flaeche * dichte);
+            zone->getFallDaten(kuehlfall).sollLeistung = truncateToInt(truncateComputed(zone->flaeche * dichte));
             zone->berechneRohrlaenge();
         }
         for (CKreisZone* zone : {aufenthalt, rand})
@@ -294,7 +294,7 @@ CKreisZone* fuegeKreisAufFreierFlaecheHinzu(CProElement* raumbauteil, bool kuehl
         return nullptr;
     zone->systemIndex = 0;
     zone->flaeche = std::max(0.0, flaeche.daten->getFlaecheOhneFesteZonen());
-    double restLeistung = std::trunc(flaeche.daten->getFallDaten(kuehlfall).leistung);
+    double restLeistung = truncateComputed(flaeche.daten->getFallDaten(kuehlfall).leistung);
     for (const CKreisZone* vorhanden : flaeche.daten->getZonen())
         restLeistung -= vorhanden->getGerundeteLeistung(kuehlfall);
     zone->getFallDaten(kuehlfall).sollLeistung = truncateToInt(restLeistung);

@@ -5,6 +5,7 @@
 #include "circuits/connections/KreisEingang.h"
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/RefKreisZone.h"
+#include "frame/Numeric.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -198,7 +199,7 @@ private:
     {
         CKreisZone& zone = neueZone(bereich.typ, anteil.von(bereich.flaeche));
         zone.wirksameFlaeche = zone.flaeche;
-        zone.heizFall.sollLeistung = truncateToInt(anteil.von(bereich.leistung));
+        zone.heizFall.sollLeistung = truncateToInt(truncateComputed(anteil.von(bereich.leistung)));
         zone.heizFall.leistungFest = zone.heizFall.sollLeistung > 0;
         zone.abstandFest = bereich.abstand > 0 && setzeRaster(zone, bereich.abstand);
         zone.anbinden(anschluss);

@@ -59,6 +59,32 @@ TEST_F(Adding, ALargeRoomEndsWithCircuitsInsideTheLimitsThatCoverIt)
     }
 }
 
+// Each share below is a whole number of watts, which the product in floating point misses by a hair: 648 W over
+// 11.02 + 9.5 m² give the floor 348 W (347.99999999999994), and 378 W on 7.56 m² are 50 W/m², so 4 m² of edge zone
+// ask 200 W and the 3.56 m² beside them 178 W (177.99999999999997). Cutting to whole watts must not lose one.
+TEST_F(Adding, ANewCircuitAsksItsShareOfTheSurfaceToTheWatt)
+{
+    Raum* living = addRoom("Wohnen", 0, 0, 648);
+    RaumBauteil* floor = addSurface(living);
+    surfaceData(floor).setFlaeche(11.02);
+    surfaceData(addSurface(living, RaumbauteilArt::Innenwand)).setFlaeche(9.5);
+    roomData(living).verteileLeistung(kHeating, Verteilung::NurMarkieren);
+    fuegeKreisAufFreierFlaecheHinzu(floor, kHeating);
+    int asked = 0;
+    for (const CKreisZone* zone : zonesOf(floor))
+        asked += zone->heizFall.sollLeistung;
+    EXPECT_EQ(asked, 348);
+
+    Raum* bath = addRoom("Bad", 0, 0, 378);
+    floor = addSurface(bath);
+    surfaceData(floor).setFlaeche(7.56);
+    roomData(bath).verteileLeistung(kHeating, Verteilung::NurMarkieren);
+    const CKreisZone* edge = fuegeRandzoneHinzu(floor, true, 4, 0, kHeating);
+    ASSERT_EQ(zonesOf(floor).size(), 2u);
+    EXPECT_EQ(edge->heizFall.sollLeistung, 200);
+    EXPECT_EQ(zonesOf(floor).back()->heizFall.sollLeistung, 178);
+}
+
 TEST_F(Adding, NewSurfacesAndZonesStartWithTheLastChoicesThatTheSystemAllows)
 {
     RaumBauteil* first = addFloor(4, 3);

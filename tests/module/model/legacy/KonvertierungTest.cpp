@@ -92,6 +92,15 @@ TEST_F(KonvertierungTest, AreasAndOutputsAreKeptThroughCalculatingAndSaving)
         EXPECT_EQ(findElementById(room)->unclaimed, CProNodeBase());
 }
 
+TEST_F(KonvertierungTest, CircuitsOfEqualLengthShareTheOutputEvenly)
+{
+    // 1000 W × 41.2 m / 82.4 m fall a hair short of 500 W in floating point; the edge zone's 200.5 W are cut.
+    open({{R"(["GD", "1", 60,)", R"(["GD", "1", 41.2,)"}, {R"(["GD", "2", 40,)", R"(["GD", "2", 41.2,)"}});
+
+    EXPECT_THAT(layoutOf(kLivingRoom),
+                ElementsAre("1: 10.0 m² 500 W", "2: 2.5 m² 200 W", "1: 10.0 m² 500 W", "2: 2.5 m² 200 W"));
+}
+
 TEST_F(KonvertierungTest, FloorZonesAndManifoldTakeTheOlderSettings)
 {
     open({{"\"u0\"", "\"u1\""}});
