@@ -40,6 +40,18 @@ std::vector<CElexFKHRaumbauteil*> getAktiveRaumbauteile(const CProElement& raum)
     return aktive;
 }
 
+/// The active parts set into a surface that is switched off.
+std::vector<CElexFKHRaumbauteil*> getTeileAbgeschalteterFlaechen(const CProElement& raum)
+{
+    std::vector<CElexFKHRaumbauteil*> teile;
+    for (const CElexFKHRaumbauteil* daten : getRaumbauteile(raum))
+        if (!daten->aktiv)
+            for (CElexFKHRaumbauteil* teil : getRaumbauteile(*daten->owner))
+                if (teil->aktiv)
+                    teile.push_back(teil);
+    return teile;
+}
+
 } // namespace
 
 double CElexFKHRaum::getBerechneteLast(bool kuehlung) const
@@ -161,6 +173,14 @@ int CElexFKHRaum::verteileLeistung(bool kuehlung, int modus)
             fall.leistung =
                 finiteOrZero((soll - festeLeistung) * divideOrZero(daten->getFlaecheOhneBlindflaechen(), freieFlaeche));
         fall.anteil = fall.leistung > 0 && soll > 0 ? divideOrZero(fall.leistung, soll) : 0;
+        zonen += daten->verteileAufKreiszonen(kuehlung, modus);
+    }
+    // Their output would stand in no sum of the room, so a share from before the surface was switched off goes.
+    for (CElexFKHRaumbauteil* daten : getTeileAbgeschalteterFlaechen(*owner)) {
+        FallDatenRaumbauteil& fall = daten->getFallDaten(kuehlung);
+        if (!fall.leistungVorgegeben)
+            fall.leistung = 0;
+        fall.anteil = 0;
         zonen += daten->verteileAufKreiszonen(kuehlung, modus);
     }
     return zonen;

@@ -98,6 +98,12 @@ TEST_F(RaumTest, APartSetIntoASurfaceSharesOnlyWhileThatSurfaceIsActive)
     // 1000 W over 20 + 6 + 4 m²
     EXPECT_THAT(shares(), testing::ElementsAre(DoubleNear(666.667, 1e-3), DoubleNear(200, 1e-9),
                                                DoubleNear(133.333, 1e-3), DoubleNear(0.133333, 1e-6)));
+    // Switched off again, the wall is left to the page; the part must not keep asking for its former share.
+    wall.aktiv = false;
+    const auto again = shares();
+    EXPECT_EQ(again[0], 1000);
+    EXPECT_EQ(again[2], 0);
+    EXPECT_EQ(again[3], 0);
 }
 
 TEST_F(RaumTest, ASurfaceThatSharesAloneTakesTheWholeLoadToTheWatt)
