@@ -4,7 +4,9 @@
 #include "exchange/metadata/Metadaten.h"
 #include "exchange/metadata/Verlegedaten.h"
 #include "exchange/sync/CadUpdateFlags.h"
+#include "frame/Numeric.h"
 #include "koravel/CadKeys.h"
+#include "koravel/elements/Raum.h"
 #include "koravel/elements/RaumBauteil.h"
 #include "model/ElexFKHRaumbauteil.h"
 #include "model/buildup/BauteilElementFHK.h"
@@ -66,7 +68,12 @@ std::unique_ptr<CNode> CElexFKHRaumbauteil::cadUpdateBaumErstellen(const std::ve
     baum->AddLeaf("ProEl", element.getId(), element.getTypText());
 
     if (flags & CadUpdateFlags::ZuCad) {
-        baum->AddLeaf("Area", element.getFlaeche(), getBreite(), getLaenge());
+        // The drawing lays a surface out as the rectangle of the measures that it is sent, and a room of another shape
+        // is none: it goes with its area alone.
+        const bool masseDesRaums = RaumbauteilArt::istWaagerecht(element.art) && !isLaengeVorgegeben() &&
+                                   !isBreiteVorgegeben() && bedecktRaum();
+        const bool rechteck = !masseDesRaums || isNearlyEqual(getLaenge() * getBreite(), getRaum()->getFlaeche());
+        baum->AddLeaf("Area", element.getFlaeche(), rechteck ? getBreite() : 0.0, rechteck ? getLaenge() : 0.0);
         if (const CBauteilElementFHK* bauteil = getBauteilElement()) {
             baum->AddLeaf("IsoDat", bauteil->plattenMass1, bauteil->plattenMass2, daemmDicke(*this, *bauteil));
             baum->AddLeaf("SysKey", getSystemKey());

@@ -63,6 +63,21 @@ TEST_F(DrawCircuits, DrawingLeavesThePerimeterAndTheWayOfTheWaterAsDesigned)
     }
 }
 
+TEST_F(DrawCircuits, ARoomOfAnotherShapeIsDrawnWithItsArea)
+{
+    // 24 m² within 6 m × 5 m, as an imported web design gives it.
+    clearPlant();
+    const HeatedRoom room = addHeatedRoom("Flur", 6, 5);
+    room.room->setMasse(6, 5, 24, true);
+    designRoom(room.room);
+    user.choices = {{"12"}};
+    EXPECT_TRUE(kreiseZeichnen({room.floor}));
+    EXPECT_NE(user.lastChoice.caption, "Umriss der Verlegefläche wählen") << "floor and circuits have one area";
+
+    synchronise();
+    EXPECT_EQ(surfaceData(room.floor).getFlaeche(), 24);
+}
+
 TEST_F(DrawCircuits, AFeedLineThatIsDrawnAgainKeepsItsLength)
 {
     drawn("43").values["pipeLen1"] = drawn("43").values["pipeLen2"] = 4.5;

@@ -474,3 +474,17 @@ TEST_F(PageGeschossTest, EdgeZoneIsNoLargerThanTheFloorLeavesFree)
     EXPECT_NEAR(edge, 10, 1e-9);
     EXPECT_EQ(rooms.text(Randzone, 0), "10.00");
 }
+
+TEST_F(PageGeschossTest, ATypedMeasureMakesARoomOfAnotherShapeARectangle)
+{
+    // 24 m² within 6 m × 5 m: the area counts until a measure is typed.
+    const HeatedRoom living = addHeatedRoom("Wohnen", 6, 5, 500);
+    living.room->setMasse(6, 5, 24, true);
+    const GridDriver rooms = openPage();
+    EXPECT_EQ(rooms.text(Flaeche, 0), "24.00");
+
+    rooms.enter(Laenge, 0, "5");
+    EXPECT_EQ(rooms.text(Flaeche, 0), "30.00");
+    EXPECT_EQ(living.floor->getFlaeche(), 30);
+    EXPECT_NEAR(zones(living.floor).at(0)->flaeche, 30, 1e-9);
+}
