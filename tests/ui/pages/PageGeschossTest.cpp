@@ -115,7 +115,7 @@ TEST_F(PageGeschossTest, WithFlatsRoomsAreEnteredOnTheFlatsPage)
 {
     addHeatedRoom();
     projekt()->setMitWohnungen(true);
-    // A new flat takes the mode last chosen in the session; this one starts without quick design.
+    // A new flat takes the mode last chosen since the program started; this one starts without quick design.
     CFHKGeschossDaten::von(wohnung())->setSchnellauslegung(false);
     openPage().clickAppendRow();
     EXPECT_EQ(grid().rows(), 1);
