@@ -438,6 +438,17 @@ TEST_F(PageGeschossTest, NewRoomOfAStoreyWithoutFlatIsDesignedForBothCases)
     EXPECT_EQ(openPage().text(IstLeistung, 0), "360");
 }
 
+TEST_F(PageGeschossTest, TheRestOfARoomWithoutCircuitsIsItsWholeRequiredOutput)
+{
+    // 4.1 m × 2.9 m at 100 W/m² are 1189 W, which floating point falls a hair short of.
+    Raum* bath = addRoom("Bad", 4.1, 2.9, 0);
+    bath->berechneteLast[kHeating] = Raum::kLastUnbekannt;
+    bath->spezifischeLast = {100, 100};
+    const GridDriver rooms = openPage(false);
+    EXPECT_EQ(rooms.text(SollLeistung, 0), "1189");
+    EXPECT_EQ(rooms.text(RestLeistung, 0), "1189");
+}
+
 TEST_F(PageGeschossTest, ModulesStayAndTheirDialogOpens)
 {
     const HeatedRoom living = addHeatedRoom();

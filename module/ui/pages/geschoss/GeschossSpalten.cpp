@@ -4,6 +4,7 @@
 #include "circuits/zones/KreisZone.h"
 #include "circuits/zones/RaumbauteilTexte.h"
 #include "circuits/zones/RefKreisZone.h"
+#include "frame/Numeric.h"
 #include "koravel/Host.h"
 #include "koravel/elements/Raum.h"
 #include "koravel/elements/RaumBauteil.h"
@@ -163,8 +164,8 @@ Zelle zeigeIstLeistung(const Zeile& z)
 Zelle zeigeRestLeistung(const Zeile& z)
 {
     const CElexFKHRaum& daten = raumDaten(z);
-    return Zelle(truncateToInt(daten.getSollLeistungFlaechenheizung(z.kuehlfall) -
-                               daten.getIstLeistungFlaechenheizung(z.kuehlfall)))
+    return Zelle(truncateToInt(truncateComputed(daten.getSollLeistungFlaechenheizung(z.kuehlfall) -
+                                                daten.getIstLeistungFlaechenheizung(z.kuehlfall))))
         .inaktiv();
 }
 
