@@ -104,6 +104,13 @@ TEST_F(RaumTest, APartSetIntoASurfaceSharesOnlyWhileThatSurfaceIsActive)
     EXPECT_EQ(again[0], 1000);
     EXPECT_EQ(again[2], 0);
     EXPECT_EQ(again[3], 0);
+    // An output typed for the part stays, and still takes nothing from the room's.
+    part.fallDatenHeizen.leistung = 250;
+    part.fallDatenHeizen.leistungVorgegeben = true;
+    const auto fixed = shares();
+    EXPECT_EQ(fixed[0], 1000);
+    EXPECT_EQ(fixed[2], 250);
+    EXPECT_EQ(fixed[3], 0);
 }
 
 TEST_F(RaumTest, ASurfaceThatSharesAloneTakesTheWholeLoadToTheWatt)
