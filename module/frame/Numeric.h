@@ -35,7 +35,8 @@ inline double roundToDecimals(double x, int decimals)
 /// rounding of the arithmetic, by less than a millionth, counts as that number: a share of whole watts stays whole.
 inline double truncateComputed(double x)
 {
-    return std::trunc(roundToDecimals(x, 6));
+    constexpr int kRundungsStellen = 6;
+    return std::trunc(roundToDecimals(x, kRundungsStellen));
 }
 
 inline double finiteOrZero(double x)

@@ -32,10 +32,10 @@ struct CRaumVorlage
 class CHtProjekt : public CProElement
 {
 public:
-    /// What getDateiVersion answers for the files this host writes.
-    static constexpr int kDateiVersion = 7001;
     /// The first version in whose files a room component's entered area counts before its measures.
     static constexpr int kVersionMitEingegebenerFlaeche = 7001;
+    /// What getDateiVersion answers for the files this host writes.
+    static constexpr int kDateiVersion = kVersionMitEingegebenerFlaeche;
     /// The highest element id that a file may hold; it leaves room for new ones.
     static constexpr int kHoechsteId = 1'000'000'000;
 

@@ -447,6 +447,7 @@ TEST_F(PageGeschossTest, TheRestOfARoomWithoutCircuitsIsItsWholeRequiredOutput)
     const GridDriver rooms = openPage(false);
     EXPECT_EQ(rooms.text(SollLeistung, 0), "1189");
     EXPECT_EQ(rooms.text(RestLeistung, 0), "1189");
+    page().screenshot("geschoss-restleistung");
 }
 
 TEST_F(PageGeschossTest, ModulesStayAndTheirDialogOpens)

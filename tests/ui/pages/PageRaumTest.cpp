@@ -300,6 +300,7 @@ TEST_F(PageRaum, AFixedSpreadShowsAsTypedThoughTheFlowAllowsLess)
     EXPECT_EQ(grid().text(Spreizung, 1), "18.0");
     EXPECT_TRUE(grid().isUserFixed(Spreizung, 1));
     EXPECT_EQ(connection->getSpreizung(kHeating), 15) << "35 °C over a room at 20 °C";
+    screenshot("raum-feste-spreizung");
 }
 
 TEST_F(PageRaum, CircuitsMoveWithTheirChainAndOnRequestWithThoseThatFollow)

@@ -177,17 +177,27 @@ TEST_F(Adding, ZonesInSeriesAreSpreadEvenlyAndBlindAreasStayOut)
     EXPECT_EQ(blind->getReferenz(), nullptr);
 }
 
+namespace {
+
+/// The reference system at 100 to 200 mm, and a manifold at 40 °C whose circuits all run at a spread of 8 K.
+CProElement* setUpSideBySide()
+{
+    projectData().heizen.minSpreizung = projectData().heizen.maxSpreizung = 8;
+    CBauteilElementFHK* system = referenceSystem();
+    system->erstesErlaubtesRaster = system->findRasterZuAbstand(100);
+    system->letztesErlaubtesRaster = system->findRasterZuAbstand(200);
+    return addManifold(40, 16);
+}
+
+} // namespace
+
 // Side by side on one connection, edge and occupied zone share inlet and spread: 8 K from 40 °C into a room of 20 °C
 // give both Δθ_H = 8 / ln(20 / 12) = 15.6609 K. K_H with the covering of 0.10 is 3.7656 at 100 mm, 3.4083 at 150 mm
 // and 3.0856 at 200 mm. So 2 m² of edge zone at 100 mm give 117.95 W, and 6 m² of occupied zone give 289.94 W at
 // 200 mm, 320.26 W at 150 mm and 353.84 W at 100 mm.
 TEST_F(Adding, AnOccupiedZoneBesideItsEdgeZoneTakesTheWidestSpacingAtWhichBothGiveTheirOutput)
 {
-    projectData().heizen.minSpreizung = projectData().heizen.maxSpreizung = 8;
-    CBauteilElementFHK* system = referenceSystem();
-    system->erstesErlaubtesRaster = system->findRasterZuAbstand(100);
-    system->letztesErlaubtesRaster = system->findRasterZuAbstand(200);
-    CProElement* manifold = addManifold(40, 16);
+    CProElement* manifold = setUpSideBySide();
 
     // The floor of 8 m² is shared out as 2 m² + 6 m² (whole W): the pair must give edge + occupied, within 1 W.
     const std::pair<double, int> cases[] = {
@@ -220,11 +230,7 @@ TEST_F(Adding, AnOccupiedZoneBesideItsEdgeZoneTakesTheWidestSpacingAtWhichBothGi
 // the edge zone counted, 289.94 + 117.95 = 407.89 W would pass for the 300 + 100 W and leave the office short.
 TEST_F(Adding, AnEdgeZoneOfAnotherRoomOnTheSameConnectionDoesNotCountForAnOccupiedZone)
 {
-    projectData().heizen.minSpreizung = projectData().heizen.maxSpreizung = 8;
-    CBauteilElementFHK* system = referenceSystem();
-    system->erstesErlaubtesRaster = system->findRasterZuAbstand(100);
-    system->letztesErlaubtesRaster = system->findRasterZuAbstand(200);
-    CProElement* manifold = addManifold(40, 16);
+    CProElement* manifold = setUpSideBySide();
 
     RaumBauteil* office = addFloor(3, 2, 50);
     CKreisZone* occupied = addZone(office, manifold);
